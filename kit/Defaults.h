@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+// The user defaults: typed values under dotted keys ("stall.selection",
+// "spice.<id>.enabled"). Each value keeps its type, so a caller that asks for a
+// Boolean gets nothing when something else is stored there.
+class Defaults : public QObject {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+
+  // The stored value with its type (Bool, LongLong, Double, QString, QByteArray),
+  // or an invalid QVariant when nothing is stored.
+  virtual QVariant object(const QString& key) const = 0;
+  virtual void setObject(const QString& key, const QVariant& value) = 0;
+  virtual void remove(const QString& key) = 0;
+  virtual QStringList keys() const = 0;
+
+  std::optional<bool> boolean(const QString& key) const;
+  std::optional<qint64> integer(const QString& key) const;
+  // A stored integer or double.
+  std::optional<double> number(const QString& key) const;
+  std::optional<QString> string(const QString& key) const;
+  std::optional<QByteArray> data(const QString& key) const;
+
+  void setBool(const QString& key, bool v) { setObject(key, QVariant(v)); }
+  void setInteger(const QString& key, qint64 v) { setObject(key, QVariant(static_cast<qlonglong>(v))); }
+  void setDouble(const QString& key, double v) { setObject(key, QVariant(v)); }
+  void setString(const QString& key, const QString& v) { setObject(key, QVariant(v)); }
+  void setData(const QString& key, const QByteArray& v) { setObject(key, QVariant(v)); }
+
+  // Whether `value` is of a type the defaults can hold; anything else is refused.
+  static bool isStorable(const QVariant& value);
+  // Turns a value into one of the stored types (int becomes LongLong, and so on).
+  static QVariant normalised(const QVariant& value);
+
+ signals:
+  void changed(const QString& key);
+};
+
+// Defaults kept in memory, for tests: records every write in order.
+class MemoryDefaults final : public Defaults {
+  Q_OBJECT
+ public:
+  using Defaults::Defaults;
+  QVariant object(const QString& key) const override { return values_.value(key); }
+  void setObject(const QString& key, const QVariant& value) override;
+  void remove(const QString& key) override;
+  QStringList keys() const override { return values_.keys(); }
+
+  // Seeds a value of any type without logging it, as if a previous run had stored it.
+  void seed(const QString& key, const QVariant& value) { values_.insert(key, value); }
+  struct Write {
+    QString key;
+    QVariant value;  // invalid for a removal
+  };
+  const QList<Write>& writes() const { return writes_; }
+  void clearWrites() { writes_.clear(); }
+
+ private:
+  QMap<QString, QVariant> values_;
+  QList<Write> writes_;
+};
+
+// Defaults in a JSON file, written through on every change with an atomic
+// replace: a kill at any moment leaves the old file or the new one.
+class JsonFileDefaults final : public Defaults {
+  Q_OBJECT
+ public:
+  // `path` is the file; its folder is created when first written.
+  explicit JsonFileDefaults(QString path, QObject* parent = nullptr);
+  // $XDG_CONFIG_HOME/orvik/defaults.json
+  static QString standardPath();
+
+  QVariant object(const QString& key) const override { return values_.value(key); }
+  void setObject(const QString& key, const QVariant& value) override;
+  void remove(const QString& key) override;
+  QStringList keys() const override { return values_.keys(); }
+
+  QString path() const { return path_; }
+  // Where an unreadable file was moved on load; empty when none was.
+  QString setAsidePath() const { return setAside_; }
+  // False when the last write failed (disk full, no permission).
+  bool lastWriteSucceeded() const { return lastWriteOk_; }
+
+ private:
+  void load();
+  void save();
+
+  QString path_;
+  QString setAside_;
+  QMap<QString, QVariant> values_;
+  bool lastWriteOk_ = true;
+};

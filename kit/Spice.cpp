@@ -1,0 +1,10 @@
+#include "kit/Spice.h"
+
+#include "kit/Orvik.h"
+#include "kit/Observable.h"
+
+void Spice::setIsEnabled(bool on) {
+  if (assign(enabled_, on)) emit isEnabledChanged();
+}
+
+QColor Spice::accent() const { return Orvik::accentFor(id()); }

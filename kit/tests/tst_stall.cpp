@@ -1,0 +1,175 @@
+#include "kit/Defaults.h"
+#include "kit/ManualClock.h"
+#include "kit/Orvik.h"
+#include "kit/Stall.h"
+#include "kit/testing/TestSpice.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Fixture {
+  explicit Fixture(Defaults* d) : services{&clock, d, nullptr}, stall(services) {}
+  ManualClock clock;
+  Services services;
+  Stall stall;
+  QStringList log;
+  void addLineUp() {
+    for (const auto& identity : TestSpice::lineUp()) stall.add(new TestSpice(identity, &log));
+  }
+  QStringList steeping() const {
+    QStringList ids;
+    for (Spice* s : stall.spices()) {
+      if (s->isEnabled()) ids << s->id();
+    }
+    return ids;
+  }
+};
+
+}  // namespace
+
+class TestStall : public QObject {
+  Q_OBJECT
+ private slots:
+  void firstLaunch() {
+    MemoryDefaults defaults;
+    Fixture f(&defaults);
+    f.addLineUp();
+    QCOMPARE(f.stall.selection(), QString("vantor"));
+    QCOMPARE(defaults.string("stall.selection"), std::optional<QString>("vantor"));
+    QCOMPARE(f.steeping(), QStringList({"vantor", "brumel", "ostrel", "pellow"}));
+    for (const QString id : {"vantor", "brumel", "ostrel", "pellow"}) {
+      QCOMPARE(defaults.boolean(Stall::switchKey(id)), std::optional<bool>(true));
+    }
+    for (const QString id : {"hesk", "drummet", "lumbra", "nerrin", "zandor", "crimble"}) {
+      QVERIFY(!defaults.object(Stall::switchKey(id)).isValid());
+    }
+    QCOMPARE(f.stall.steepingCount(), 4);
+    // Each spice steeped inside its own add, before the next was created.
+    QCOMPARE(f.log, QStringList({"vantor:steep:1", "brumel:steep:1", "ostrel:steep:1", "pellow:steep:1"}));
+  }
+
+  void storedSwitch_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("steeps");
+    QTest::addColumn<int>("writesOfSwitch");
+    QTest::newRow("true on an off-by-default spice") << "hesk" << QVariant(true) << true << 1;
+    QTest::newRow("false on an on-by-default spice") << "vantor" << QVariant(false) << false << 0;
+    QTest::newRow("a string counts as absent") << "vantor" << QVariant("false") << true << 1;
+    QTest::newRow("a number counts as absent") << "hesk" << QVariant(1) << false << 0;
+  }
+  void storedSwitch() {
+    QFETCH(QString, id);
+    QFETCH(QVariant, stored);
+    QFETCH(bool, steeps);
+    QFETCH(int, writesOfSwitch);
+    MemoryDefaults defaults;
+    defaults.seed(Stall::switchKey(id), stored);
+    Fixture f(&defaults);
+    f.addLineUp();
+    QCOMPARE(f.stall.spice(id)->isEnabled(), steeps);
+    int writes = 0;
+    for (const auto& w : defaults.writes()) writes += w.key == Stall::switchKey(id) ? 1 : 0;
+    QCOMPARE(writes, writesOfSwitch);
+  }
+
+  void storedSelectionArrivesWithItsSpice() {
+    MemoryDefaults defaults;
+    defaults.seed("stall.selection", "lumbra");
+    Fixture f(&defaults);
+    QSignalSpy spy(&f.stall, &Stall::selectionChanged);
+    const auto lineUp = TestSpice::lineUp();
+    for (int i = 0; i < 6; ++i) {
+      f.stall.add(new TestSpice(lineUp[i]));
+      QVERIFY(f.stall.selection().isNull());
+    }
+    f.stall.add(new TestSpice(lineUp[6]));
+    QCOMPARE(f.stall.selection(), QString("lumbra"));
+    QCOMPARE(spy.size(), 1);
+  }
+
+  void unknownStoredSelectionLeavesNone() {
+    MemoryDefaults defaults;
+    defaults.seed("stall.selection", "teapot");
+    Fixture f(&defaults);
+    f.addLineUp();
+    QVERIFY(f.stall.selection().isNull());
+    QVERIFY(f.stall.spice("teapot") == nullptr);
+  }
+
+  void selectionStoresEveryAssignmentAndNotifiesChanges() {
+    MemoryDefaults defaults;
+    Fixture f(&defaults);
+    f.addLineUp();
+    defaults.clearWrites();
+    QSignalSpy spy(&f.stall, &Stall::selectionChanged);
+    f.stall.setSelection("vantor");  // equal: stored, not announced
+    f.stall.setSelection("brumel");
+    f.stall.setSelection(QString());  // nil: stores nothing, removes nothing
+    QCOMPARE(spy.size(), 2);
+    QCOMPARE(defaults.writes().size(), 2);
+    QCOMPARE(defaults.string("stall.selection"), std::optional<QString>("brumel"));
+  }
+
+  void switchingRunsOnceAndStoresTheChange() {
+    MemoryDefaults defaults;
+    Fixture f(&defaults);
+    f.addLineUp();
+    auto* hesk = f.stall.spice("hesk");
+    QSignalSpy count(&f.stall, &Stall::steepingCountChanged);
+    f.log.clear();
+    defaults.clearWrites();
+    f.stall.setEnabled(true, hesk);
+    f.stall.setEnabled(true, hesk);  // already steeping: nothing at all
+    f.stall.toggle(hesk);
+    QCOMPARE(f.log, QStringList({"hesk:steep:1", "hesk:rest:0"}));
+    QCOMPARE(defaults.writes().size(), 2);
+    QCOMPARE(defaults.boolean("spice.hesk.enabled"), std::optional<bool>(false));
+    QCOMPARE(count.size(), 2);
+  }
+
+  void restAllRestsInOrderAndLeavesTheFileAsItWas() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("defaults.json");
+    QByteArray before;
+    {
+      JsonFileDefaults defaults(path);
+      Fixture f(&defaults);
+      f.addLineUp();
+      f.stall.setEnabled(true, f.stall.spice("zandor"));
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      before = file.readAll();
+      f.log.clear();
+      f.stall.restAll();
+      QCOMPARE(f.log, QStringList({"vantor:rest:1", "brumel:rest:1", "ostrel:rest:1", "pellow:rest:1", "zandor:rest:1"}));
+      QCOMPARE(f.stall.steepingCount(), 0);
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+  }
+
+  void waves() {
+    QVERIFY(!waveFromRaw(0));
+    QVERIFY(!waveFromRaw(4));
+    QCOMPARE(waveFromRaw(2), std::optional<Wave>(Wave::Two));
+    QVERIFY(Wave::One < Wave::Three);
+    QCOMPARE(waveTitle(Wave::One), QString("In the cup"));
+    QCOMPARE(waveTitle(Wave::Two), QString("Next batch"));
+    QCOMPARE(waveTitle(Wave::Three), QString("Later"));
+  }
+
+  void accentFallsBackToBrass() {
+    TestSpice known({"pellow", "Pellow"});
+    TestSpice unknown({"teapot", "Teapot"});
+    QCOMPARE(known.accent(), Orvik::slate());
+    QCOMPARE(unknown.accent(), Orvik::brass());
+  }
+};
+
+QTEST_GUILESS_MAIN(TestStall)
+#include "tst_stall.moc"

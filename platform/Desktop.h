@@ -1,0 +1,13 @@
+#pragma once
+
+class StatusBar;
+
+// The one seam for the desktop: every service the program asks of the Linux
+// session. Production installs the Linux backends at start-up (see
+// linux/LinuxDesktop.h); tests install fakes. Later services are added here.
+struct Desktop {
+  StatusBar* statusBar = nullptr;
+
+  static const Desktop& current();
+  static void install(const Desktop& desktop);
+};

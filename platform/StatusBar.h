@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// An icon of ours in the desktop's status area (the tray).
+class StatusItem : public QObject {
+  Q_OBJECT
+ public:
+  enum class Click { Left, Right, Middle };
+  Q_ENUM(Click)
+
+  using QObject::QObject;
+
+  // Drawn for the given square size in device pixels; called again whenever the
+  // host's size or scale changes, so the image always matches the tray.
+  using Painter = std::function<QImage(int pixels, qreal devicePixelRatio)>;
+  virtual void setPainter(Painter painter) = 0;
+  // Redraws with the current painter.
+  virtual void update() = 0;
+
+  // The item's length in points; the square length (-2) is as wide as the bar is high.
+  static constexpr double squareLength = -2;
+  virtual void setLength(double length) = 0;
+  virtual double length() const = 0;
+
+  virtual void setToolTip(const QString& text) = 0;
+
+  // Where the item sits on screen; empty while that is not known.
+  virtual QRect geometry() const = 0;
+  // The colour that reads on the host's panel (tray hosts do not tint icons).
+  virtual QColor foreground() const = 0;
+
+ signals:
+  void clicked(StatusItem::Click button);
+};
+
+class StatusBar : public QObject {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+  // A new item, shown at once. `autosaveName` names it for hosts that remember places.
+  virtual std::unique_ptr<StatusItem> addItem(const QString& autosaveName) = 0;
+  // Whether a tray host is there now; items dock by themselves once one appears.
+  virtual bool isAvailable() const = 0;
+};

@@ -1,0 +1,87 @@
+#include "platform/fake/FakeStatusBar.h"
+
+class FakeStatusBar::Item final : public StatusItem {
+ public:
+  Item(FakeStatusBar* bar, QString name, double length) : bar_(bar), length_(length) { setObjectName(name); }
+  void setPainter(Painter painter) override {
+    painter_ = std::move(painter);
+    update();
+  }
+  void update() override {
+    if (painter_ && bar_) image_ = painter_(static_cast<int>(bar_->height_), 1.0);
+    ++updates;
+  }
+  void setLength(double length) override { length_ = length; }
+  double length() const override { return length_; }
+  void setToolTip(const QString& text) override { toolTip_ = text; }
+  QRect geometry() const override { return geometry_; }
+  QColor foreground() const override { return QColor(0xEE, 0xEE, 0xEE); }
+
+  QPointer<FakeStatusBar> bar_;
+  Painter painter_;
+  double length_;
+  QString toolTip_;
+  QImage image_;
+  QRect geometry_;
+  int updates = 0;
+};
+
+FakeStatusBar::FakeStatusBar(double width, double height, QObject* parent)
+    : StatusBar(parent), width_(width), height_(height) {}
+
+FakeStatusBar::~FakeStatusBar() = default;
+
+std::unique_ptr<StatusItem> FakeStatusBar::addItem(const QString& autosaveName) {
+  auto item = std::make_unique<Item>(this, autosaveName, StatusItem::squareLength);
+  order_.append(item.get());
+  return item;
+}
+
+StatusItem* FakeStatusBar::addForeignItem(const QString& name, double length) {
+  foreign_.push_back(std::make_unique<Item>(this, name, length));
+  order_.append(foreign_.back().get());
+  return foreign_.back().get();
+}
+
+QList<StatusItem*> FakeStatusBar::items() const {
+  QList<StatusItem*> list;
+  for (const auto& p : order_) {
+    if (p) list.append(p.data());
+  }
+  return list;
+}
+
+StatusItem* FakeStatusBar::item(const QString& autosaveName) const {
+  for (StatusItem* i : items()) {
+    if (i->objectName() == autosaveName) return i;
+  }
+  return nullptr;
+}
+
+double FakeStatusBar::leftEdge(const StatusItem* target) const {
+  double right = width_;
+  for (StatusItem* i : items()) {
+    const double len = i->length() == StatusItem::squareLength ? height_ : std::max(0.0, i->length());
+    if (i == target) return right - len;
+    right -= len;
+  }
+  return -1;
+}
+
+QImage FakeStatusBar::image(const StatusItem* item) const {
+  auto* i = dynamic_cast<const Item*>(item);
+  return i ? i->image_ : QImage();
+}
+
+QString FakeStatusBar::toolTip(const StatusItem* item) const {
+  auto* i = dynamic_cast<const Item*>(item);
+  return i ? i->toolTip_ : QString();
+}
+
+void FakeStatusBar::click(StatusItem* item, StatusItem::Click button) {
+  if (item) emit item->clicked(button);
+}
+
+void FakeStatusBar::setGeometry(StatusItem* item, const QRect& rect) {
+  if (auto* i = dynamic_cast<Item*>(item)) i->geometry_ = rect;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/StatusBar.h"
+
+#include <QList>
+#include <QPointer>
+
+// A status bar of fixed width that lays items out from the right edge leftwards
+// in the order they were added, as a menu bar does; an item whose left edge
+// falls off the bar's left end is not shown. A square item is `height` wide.
+class FakeStatusBar final : public StatusBar {
+  Q_OBJECT
+ public:
+  explicit FakeStatusBar(double width = 400, double height = 22, QObject* parent = nullptr);
+  ~FakeStatusBar() override;
+
+  std::unique_ptr<StatusItem> addItem(const QString& autosaveName) override;
+  bool isAvailable() const override { return available_; }
+  void setAvailable(bool available) { available_ = available; }
+
+  // Another program's icon, for layout tests.
+  StatusItem* addForeignItem(const QString& name, double length);
+
+  class Item;
+  QList<StatusItem*> items() const;
+  StatusItem* item(const QString& autosaveName) const;
+  // The item's left edge, right edge at `width`.
+  double leftEdge(const StatusItem* item) const;
+  bool isOnBar(const StatusItem* item) const { return leftEdge(item) >= 0; }
+  double width() const { return width_; }
+
+  // Drawn image of the item at its last update (size height × 1 dpr).
+  QImage image(const StatusItem* item) const;
+  QString toolTip(const StatusItem* item) const;
+  void click(StatusItem* item, StatusItem::Click button = StatusItem::Click::Left);
+  void setGeometry(StatusItem* item, const QRect& rect);
+
+ private:
+  friend class Item;
+  double width_;
+  double height_;
+  bool available_ = true;
+  QList<QPointer<StatusItem>> order_;
+  std::vector<std::unique_ptr<StatusItem>> foreign_;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Desktop.h"
+
+#include <memory>
+
+// Owns the Linux backends of every desktop service and installs them.
+class LinuxDesktop {
+ public:
+  LinuxDesktop();
+  ~LinuxDesktop();
+  const Desktop& desktop() const { return desktop_; }
+
+ private:
+  struct Backends;
+  std::unique_ptr<Backends> backends_;
+  Desktop desktop_;
+};

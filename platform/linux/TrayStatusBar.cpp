@@ -1,0 +1,76 @@
+#include "platform/linux/TrayStatusBar.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPalette>
+#include <QPixmap>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+namespace {
+
+class TrayItem final : public StatusItem {
+ public:
+  explicit TrayItem(const QString& name) {
+    icon_.setObjectName(name);
+    connect(&icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+      switch (reason) {
+        case QSystemTrayIcon::Context:
+          emit clicked(Click::Right);
+          break;
+        case QSystemTrayIcon::MiddleClick:
+          emit clicked(Click::Middle);
+          break;
+        case QSystemTrayIcon::Trigger:
+        case QSystemTrayIcon::DoubleClick:  // a quick second click is still a click
+          emit clicked(Click::Left);
+          break;
+        default:
+          break;
+      }
+    });
+    icon_.show();
+    // The host's icon size is known only once docked; redraw when it settles.
+    QTimer::singleShot(1500, this, [this] { update(); });
+  }
+
+  void setPainter(Painter painter) override {
+    painter_ = std::move(painter);
+    update();
+  }
+
+  void update() override {
+    if (!painter_) return;
+    const qreal dpr = qGuiApp->devicePixelRatio();
+    const QRect g = icon_.geometry();
+    // Without geometry, a common panel icon size.
+    const int points = g.isEmpty() ? 22 : std::min(g.width(), g.height());
+    QImage image = painter_(static_cast<int>(points * dpr), dpr);
+    image.setDevicePixelRatio(dpr);
+    icon_.setIcon(QIcon(QPixmap::fromImage(image)));
+  }
+
+  void setLength(double length) override { length_ = length; }
+  double length() const override { return length_; }
+  void setToolTip(const QString& text) override { icon_.setToolTip(text); }
+  QRect geometry() const override { return icon_.geometry(); }
+  QColor foreground() const override {
+    // Panels are most often dark; the palette tells when the desktop says otherwise.
+    const QColor text = QGuiApplication::palette().color(QPalette::WindowText);
+    return text.isValid() ? text : QColor(0xEE, 0xEE, 0xEE);
+  }
+
+ private:
+  QSystemTrayIcon icon_;
+  Painter painter_;
+  double length_ = squareLength;
+};
+
+}  // namespace
+
+std::unique_ptr<StatusItem> TrayStatusBar::addItem(const QString& autosaveName) {
+  return std::make_unique<TrayItem>(autosaveName);
+}
+
+bool TrayStatusBar::isAvailable() const { return QSystemTrayIcon::isSystemTrayAvailable(); }

@@ -1,0 +1,36 @@
+#include "platform/fake/FakeStatusBar.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class TestFakeStatusBar : public QObject {
+  Q_OBJECT
+ private slots:
+  void laysItemsOutRightToLeft() {
+    FakeStatusBar bar(100, 20);
+    auto ours = bar.addItem("ours");
+    auto* other = bar.addForeignItem("other", 30);
+    QCOMPARE(bar.leftEdge(ours.get()), 80.0);
+    QCOMPARE(bar.leftEdge(other), 50.0);
+    ours->setLength(90);
+    QCOMPARE(bar.leftEdge(other), -20.0);
+    QVERIFY(!bar.isOnBar(other));
+    ours.reset();
+    QCOMPARE(bar.items().size(), 1);
+    QCOMPARE(bar.leftEdge(other), 70.0);
+  }
+
+  void paintsAtTheBarsHeightAndReportsClicks() {
+    FakeStatusBar bar(100, 20);
+    auto item = bar.addItem("ours");
+    item->setPainter([](int px, qreal) { return QImage(px, px, QImage::Format_ARGB32); });
+    QCOMPARE(bar.image(item.get()).size(), QSize(20, 20));
+    QSignalSpy spy(item.get(), &StatusItem::clicked);
+    bar.click(item.get(), StatusItem::Click::Right);
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(0).value<StatusItem::Click>(), StatusItem::Click::Right);
+  }
+};
+
+QTEST_MAIN(TestFakeStatusBar)
+#include "tst_fakestatusbar.moc"
