@@ -108,7 +108,7 @@ class Pour : public QObject {
   Q_PROPERTY(int steep READ steep CONSTANT)
   Q_PROPERTY(int boil READ boil CONSTANT)
   // For Easing.BezierSpline: control points (0.22, 0.85) and (0.3, 1.0), ending at (1, 1).
-  Q_PROPERTY(QList<qreal> curve READ curve CONSTANT)
+  Q_PROPERTY(QVariantList curve READ curveList CONSTANT)
 
  public:
   using QObject::QObject;
@@ -117,6 +117,7 @@ class Pour : public QObject {
   static constexpr int steep() { return 400; }
   static constexpr int boil() { return 800; }
   static QList<qreal> curve() { return {0.22, 0.85, 0.3, 1.0, 1.0, 1.0}; }
+  static QVariantList curveList() { return {0.22, 0.85, 0.3, 1.0, 1.0, 1.0}; }
   // The curve's progress at time fraction t in [0, 1].
   static qreal settle(qreal t);
 };

@@ -3,11 +3,12 @@ import Orvik.Kit
 
 // A spice's pane for view tests: counts its creations per spice id.
 Rectangle {
+    id: root
     required property Spice spice
-    objectName: "testPane-" + spice.id
+    objectName: "testPane-" + root.spice.id
     color: "transparent"
     implicitWidth: 200
     implicitHeight: 120
-    Component.onCompleted: TestCounts.created(spice.id)
-    Text { text: spice.name; color: "white" }
+    Component.onCompleted: TestCounts.created(root.spice.id)
+    Text { text: root.spice.name; color: "white" }
 }

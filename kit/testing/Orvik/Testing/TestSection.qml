@@ -3,9 +3,10 @@ import Orvik.Kit
 
 // A spice's popover section for view tests.
 Item {
+    id: root
     required property Spice spice
-    objectName: "testSection-" + spice.id
+    objectName: "testSection-" + root.spice.id
     implicitWidth: 300
     implicitHeight: 40
-    Text { text: spice.name; color: "white" }
+    Text { text: root.spice.name; color: "white" }
 }

@@ -1,0 +1,39 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+// The real executable: it stops through the normal quit path on each signal.
+class TestProcess : public QObject {
+  Q_OBJECT
+ private slots:
+  void stopsCleanlyOnSignal_data() {
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGHUP") << SIGHUP;
+  }
+  void stopsCleanlyOnSignal() {
+    QFETCH(int, signalNumber);
+    QTemporaryDir home;
+    QProcess orvik;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    orvik.setProcessEnvironment(env);
+    orvik.start(ORVIK_EXECUTABLE, {});
+    QVERIFY(orvik.waitForStarted());
+    QTest::qWait(400);  // let it reach its event loop
+    QCOMPARE(orvik.state(), QProcess::Running);
+    ::kill(static_cast<pid_t>(orvik.processId()), signalNumber);
+    QVERIFY(orvik.waitForFinished(10000));
+    QCOMPARE(orvik.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(orvik.exitCode(), 0);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestProcess)
+#include "tst_process.moc"
