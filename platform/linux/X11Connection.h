@@ -1,0 +1,46 @@
+#pragma once
+
+#include <xcb/xcb.h>
+#include <xcb/xcb_ewmh.h>
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// Our own connection to the X server (also under XWayland), shared by the X11
+// backends. Independent of Qt's platform plugin, so it works the same under
+// the offscreen platform in tests. Main thread only.
+class X11Connection {
+ public:
+  // Connects to `display` (null: $DISPLAY); nothing when there is no X server.
+  static std::unique_ptr<X11Connection> open(const char* display = nullptr);
+  // The process-wide connection, opened on first use; null without an X server.
+  static X11Connection* shared();
+
+  ~X11Connection();
+  X11Connection(const X11Connection&) = delete;
+  X11Connection& operator=(const X11Connection&) = delete;
+
+  xcb_connection_t* connection() const { return connection_; }
+  xcb_ewmh_connection_t* ewmh() { return &ewmh_; }
+  xcb_window_t root() const { return root_; }
+  int screenNumber() const { return screen_; }
+
+  xcb_atom_t atom(const char* name);
+  // A window's property as raw bytes; nothing when it is not set.
+  std::optional<QByteArray> property(xcb_window_t window, xcb_atom_t property, xcb_atom_t type, uint32_t maxLongs = 1024);
+  // The EWMH window manager's check window, when an EWMH window manager runs.
+  std::optional<xcb_window_t> windowManagerCheck();
+
+  // True when the session is Wayland (we may still reach XWayland).
+  static bool isWaylandSession();
+
+ private:
+  X11Connection() = default;
+  xcb_connection_t* connection_ = nullptr;
+  xcb_ewmh_connection_t ewmh_{};
+  xcb_window_t root_ = 0;
+  int screen_ = 0;
+};
