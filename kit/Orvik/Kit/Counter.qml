@@ -33,6 +33,10 @@ Item {
         height: 0
         sourceItem: holder
         hideSource: true
+        // Drawn through image nodes, the capture must be upright: the software
+        // renderer flips the picture itself, the others only their coordinates.
+        textureMirroring: capture.GraphicsInfo.api === GraphicsInfo.Software
+                          ? ShaderEffectSource.NoMirroring : ShaderEffectSource.MirrorVertically
     }
 
     RoundedClip {

@@ -11,7 +11,16 @@ Rectangle {
 
     // grabImage() reads an item's x and y as scene positions: keep the grabbed
     // ones directly on the ground.
-    Counter { id: plain; Rectangle { id: plainFill; width: 80; height: 50; color: "#ff0000" } }
+    Counter {
+        id: plain
+        Rectangle {
+            id: plainFill
+            width: 80
+            height: 50
+            color: "#ff0000"
+            Rectangle { y: 25; width: 80; height: 25; color: "#0000ff" }
+        }
+    }
     Counter { id: raised; x: 100; raised: true; Item { width: 80; height: 50 } }
     Counter { id: bare; x: 200; Item { width: 80; height: 50 } }
 
@@ -59,19 +68,20 @@ Rectangle {
 
         function test_counterClipsContentInItsCorners() {
             const image = grabImage(plain)
-            verify(isColour(image.pixel(40, 25), 1, 0, 0), "content shows inside")
-            verify(isColour(image.pixel(0, 25), 1, 0, 0), "content reaches the straight edge")
+            verify(isColour(image.pixel(40, 10), 1, 0, 0), "content shows inside, the right way up")
+            verify(isColour(image.pixel(40, 40), 0, 0, 1), "content shows inside, the right way up")
+            verify(isColour(image.pixel(0, 20), 1, 0, 0), "content reaches the straight edge")
             for (const p of [[0, 0], [79, 0], [0, 49], [79, 49], [1, 1]])
                 verify(isColour(image.pixel(p[0], p[1]), 0, 1, 0), "ground shows in corner " + p)
         }
 
         function test_counterFollowsItsContent() {
-            plainFill.color = "#0000ff"
+            plainFill.color = "#ffffff"
             wait(50)
-            verify(isColour(grabImage(plain).pixel(40, 25), 0, 0, 1))
+            verify(isColour(grabImage(plain).pixel(40, 10), 1, 1, 1))
             plainFill.color = "#ff0000"
             wait(50)
-            verify(isColour(grabImage(plain).pixel(40, 25), 1, 0, 0))
+            verify(isColour(grabImage(plain).pixel(40, 10), 1, 0, 0))
         }
 
         function test_steepDotHaloTakesNoRoom() {
