@@ -18,6 +18,9 @@ Rectangle {
     implicitWidth: 328
     implicitHeight: 420
     color: Orvik.kettle
+    // The popover's own edge: a frameless window needs one to stand off what is behind it.
+    border.width: 1
+    border.color: Orvik.rim
 
     component Rule: Rectangle {
         Layout.fillWidth: true
@@ -42,6 +45,7 @@ Rectangle {
 
     ColumnLayout {
         anchors.fill: parent
+        anchors.margins: panel.border.width
         spacing: 0
 
         Flickable {
@@ -80,13 +84,9 @@ Rectangle {
                             Layout.bottomMargin: 9
                             spacing: 8
 
-                            Rectangle {
-                                implicitWidth: 24
-                                implicitHeight: 24
-                                radius: Orvik.radiusControl
-                                color: Qt.alpha(section.modelData.accent, 0.22)
-                                border.width: 1
-                                border.color: Qt.alpha(section.modelData.accent, 0.6)
+                            SpiceIcon {
+                                spiceId: section.modelData.id
+                                size: 24
                             }
                             Text {
                                 objectName: "sectionName"
