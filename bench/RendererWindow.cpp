@@ -70,11 +70,12 @@ Rectangle {
             Repeater {
                 model: 3
                 Counter {
+                    id: card
                     required property int index
                     raised: index === 1
                     Item {
                         width: 110; height: 64
-                        Reading { x: 12; y: 12; value: (12.5 * (parent.parent.index + 1)).toFixed(1); unit: "GB" }
+                        Reading { x: 12; y: 12; value: (12.5 * (card.index + 1)).toFixed(1); unit: "GB" }
                         Reading { x: 12; y: 36; value: "87"; unit: "%" }
                     }
                 }

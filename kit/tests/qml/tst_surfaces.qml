@@ -77,11 +77,9 @@ Rectangle {
 
         function test_counterFollowsItsContent() {
             plainFill.color = "#ffffff"
-            wait(50)
-            verify(isColour(grabImage(plain).pixel(40, 10), 1, 1, 1))
+            tryVerify(() => isColour(grabImage(plain).pixel(40, 10), 1, 1, 1), 1000)
             plainFill.color = "#ff0000"
-            wait(50)
-            verify(isColour(grabImage(plain).pixel(40, 10), 1, 0, 0))
+            tryVerify(() => isColour(grabImage(plain).pixel(40, 10), 1, 0, 0), 1000)
         }
 
         function test_steepDotHaloTakesNoRoom() {
