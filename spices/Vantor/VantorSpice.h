@@ -28,7 +28,8 @@ class VantorSpice : public Spice {
   Q_PROPERTY(bool isCollapsed READ isCollapsed NOTIFY isCollapsedChanged)
   Q_PROPERTY(bool revealOnHover READ revealOnHover WRITE setRevealOnHover NOTIFY revealOnHoverChanged)
   Q_PROPERTY(double autoCollapseAfter READ autoCollapseAfter WRITE setAutoCollapseAfter NOTIFY autoCollapseAfterChanged)
-  Q_PROPERTY(qint64 revealsToday READ revealsToday NOTIFY revealsTodayChanged)
+  // A number in QML, which has no 64-bit integer; exact far beyond any day's count.
+  Q_PROPERTY(double revealsToday READ revealsTodayValue NOTIFY revealsTodayChanged)
   // The moment of the last expansion, null before the first.
   Q_PROPERTY(QVariant lastRevealed READ lastRevealedValue NOTIFY lastRevealedChanged)
 
@@ -60,6 +61,7 @@ class VantorSpice : public Spice {
   // pending re-hide as it is.
   void setAutoCollapseAfter(double seconds);
   qint64 revealsToday() const { return revealsToday_; }
+  double revealsTodayValue() const { return static_cast<double>(revealsToday_); }
   std::optional<QDateTime> lastRevealed() const { return lastRevealed_; }
   QVariant lastRevealedValue() const;
 
