@@ -85,6 +85,7 @@ RowLayout {
         objectName: "steepSwitch"
         Layout.alignment: Qt.AlignVCenter
         tint: root.spice.accent
+        Accessible.name: root.spice.name
         checked: root.spice.isEnabled
         // The switch shows the model, never its own idea: after asking the
         // stall, it binds back to the spice, whatever the stall did.

@@ -22,6 +22,11 @@ Item {
 
     implicitHeight: 10 + Math.max(icon.height, texts.height) + 10
 
+    Accessible.role: Accessible.ListItem
+    Accessible.name: root.spice.name
+    Accessible.description: root.showReason ? root.spice.reason : root.spice.role
+    Accessible.selected: root.selected
+
     Behavior on reveal {
         NumberAnimation { duration: root.revealDuration; easing.type: Easing.BezierSpline; easing.bezierCurve: Pour.curve }
     }

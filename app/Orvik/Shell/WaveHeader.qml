@@ -15,7 +15,7 @@ Item {
         id: title
         objectName: "waveTitle"
         x: 8
-        y: 16
+        y: 16 + (root.height - 22 - height) / 2
         width: Math.max(0, number.x - x - 8)
         text: Waves.title(root.wave).toUpperCase()
         textFormat: Text.PlainText
@@ -30,7 +30,7 @@ Item {
         id: number
         objectName: "waveCount"
         x: root.width - 8 - width
-        anchors.baseline: title.baseline
+        y: 16 + (root.height - 22 - height) / 2
         text: String(root.count)
         textFormat: Text.PlainText
         font.pointSize: 10
