@@ -328,12 +328,13 @@ Item {
 
         function test_screenshot_data() {
             return [
-                { tag: "dashboard", selection: "pellow", hover: "" },
-                { tag: "dashboard-dormant", selection: "lumbra", hover: "hesk" },
+                { tag: "dashboard", selection: "pellow", hover: "", w: 960, h: 640 },
+                { tag: "dashboard-dormant", selection: "lumbra", hover: "hesk", w: 960, h: 640 },
+                { tag: "dashboard-minimum", selection: "crimble", hover: "", w: 840, h: 560 },
             ]
         }
         function test_screenshot(data) {
-            const view = dashboard(fixture.stall([], { "stall.selection": data.selection }))
+            const view = dashboard(fixture.stall([], { "stall.selection": data.selection }), data.w, data.h)
             if (data.hover) {
                 enter(row(view, data.hover))
                 testClock.advanceMs(400)
