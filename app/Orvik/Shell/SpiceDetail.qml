@@ -11,15 +11,15 @@ Rectangle {
 
     required property Stall stall
 
+    // Reads the list too, so a selection whose spice arrives later finds it.
     readonly property Spice selected: root.stall.spices.length > 0 ? root.stall.spice(root.stall.selection) : null // qmllint disable type
     // The pane of the selection; one that is leaving fades out on its own.
     property SpiceSheet current: null
+    // The first pane stands at once; later selections cross-fade.
+    property bool opened: false
 
     color: Orvik.stall
     clip: true
-
-    // The first pane stands at once; later selections cross-fade.
-    property bool opened: false
 
     onSelectedChanged: if (root.opened) root.show(true)
     Component.onCompleted: {
