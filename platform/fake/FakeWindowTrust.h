@@ -2,7 +2,7 @@
 
 #include "platform/WindowTrust.h"
 
-// Window control as a test sets it; counts how often it was asked.
+// Window control as a test sets it (also from QML tests); counts how often it was asked.
 class FakeWindowTrust final : public WindowTrust {
   Q_OBJECT
  public:
@@ -10,8 +10,8 @@ class FakeWindowTrust final : public WindowTrust {
 
   Denial denial() override;
   void setDenial(Denial denial) { denial_ = denial; }
-  void setTrusted(bool trusted) { denial_ = trusted ? Denial::None : Denial::NoWindowManager; }
-  int queries() const { return queries_; }
+  Q_INVOKABLE void setTrusted(bool trusted) { denial_ = trusted ? Denial::None : Denial::NoWindowManager; }
+  Q_INVOKABLE int queries() const { return queries_; }
 
  private:
   Denial denial_;
