@@ -295,7 +295,16 @@ Item {
                 goTo(o, step)
                 waitForRendering(o)
                 grabImage(o).save(screenshotDir + "/onboarding-" + (step + 1) + ".png")
+                if (step === 2) {
+                    testTrust.setTrusted(true)
+                    testClock.advanceMs(1000)
+                    tryCompare(findChild(o.page, "card").border, "color", Qt.rgba(0x5F / 255, 0xA2 / 255, 0x3A / 255, 0.4), 2000)
+                    grabImage(o).save(screenshotDir + "/onboarding-3-granted.png")
+                }
             }
+            o.page.scroller.contentY = o.page.scroller.contentHeight - o.page.scroller.height
+            waitForRendering(o)
+            grabImage(o).save(screenshotDir + "/onboarding-4-end.png")
         }
     }
 }
