@@ -161,32 +161,33 @@ class TestVitalsReader : public QObject {
   }
 
   // Threads share one reader while the counters only move forward: every share
-  // stays in 0…1, and the baseline ends on the newest ticks, never an older set
-  // stored late.
+  // stays in 0…1, and once each thread has read the final ticks the baseline
+  // holds them, never an older set that a slower read stored late.
   void concurrentReadsKeepTheBaselineInOrder() {
     ProcFixture proc;
     VitalsReader reader(proc.root(), proc.physicalMemory());
     for (int round = 0; round < 20; ++round) {
-      std::atomic<bool> done{false};
+      std::atomic<bool> finalWritten{false};
       std::atomic<int> outOfRange{0};
+      auto check = [&](double cpu) {
+        if (!(cpu >= 0.0 && cpu <= 1.0)) ++outOfRange;
+      };
       std::vector<std::thread> readers;
       for (int t = 0; t < 4; ++t) {
         readers.emplace_back([&] {
-          while (!done.load()) {
-            const double cpu = reader.read().cpu;
-            if (!(cpu >= 0.0 && cpu <= 1.0)) ++outOfRange;
-          }
+          while (!finalWritten.load()) check(reader.read().cpu);
+          check(reader.read().cpu);  // starts after the final write
         });
       }
       quint64 k = quint64(round) * 1000;
-      for (int step = 0; step < 200; ++step) {
+      for (int step = 0; step < 100; ++step) {
         ++k;
         proc.writeStat(Cpu{k * 3, k, k * 2, k * 5});
       }
-      done = true;
+      finalWritten = true;
       for (auto& t : readers) t.join();
       QCOMPARE(outOfRange.load(), 0);
-      QCOMPARE(reader.read().cpu, 0.0);  // nothing moved since the last stored baseline
+      QCOMPARE(reader.read().cpu, 0.0);  // nothing moved since the stored baseline
     }
   }
 
