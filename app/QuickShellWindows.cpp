@@ -197,7 +197,7 @@ std::unique_ptr<ShellWindow> QuickShellWindows::makeOnboarding(Stall& stall, std
   view.resize(720, 560);
   view.setMinimumSize(view.size());
   view.setMaximumSize(view.size());
-  new Relay(view.rootObject(), SIGNAL(finish()), std::move(finish), window.get());
+  new Relay(view.rootObject(), SIGNAL(finished()), std::move(finish), window.get());
   return window;
 }
 

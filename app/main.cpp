@@ -9,6 +9,7 @@
 #include "kit/QmlSetup.h"
 #include "kit/Services.h"
 #include "platform/linux/LinuxDesktop.h"
+#include "spices/Pellow/Vitals.h"
 
 #include <QApplication>
 
@@ -38,7 +39,9 @@ int main(int argc, char** argv) {
 
   QuickShellWindows windows;
   Updates updates;
-  AppDelegate delegate({&windows, &updates, {}, {}});
+  // The shell's own reader: it measures the processor since its own last reading.
+  auto reader = std::make_shared<VitalsReader>();
+  AppDelegate delegate({&windows, &updates, [reader] { return reader->read().cpu; }, {}});
 
   UnixSignals signals_;
   QObject::connect(&signals_, &UnixSignals::terminationRequested, &app, [] { QApplication::quit(); });

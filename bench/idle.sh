@@ -33,10 +33,11 @@ pid=$!
 
 ticks_of() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }  # utime + stime
 rss_of() { awk '/^Rss:/ { print $2 }' "/proc/$1/smaps_rollup"; }  # kB
-icon() {  # the docked tray icon's centre, "x y"
+icon() {  # the shell's docked tray icon's centre, "x y": made before any spice's, so the lowest id
   xwininfo -root -tree | awk '/\("orvik" "Orvik"\)/ {
     split($0, a, /\) +/); split(a[2], g, /[x+ ]+/);
-    if (g[1] <= 64 && g[2] <= 64 && g[1] > 4) { print g[5] + int(g[1] / 2), g[6] + int(g[2] / 2); exit } }'
+    if (g[1] <= 64 && g[2] <= 64 && g[1] > 4 && g[6] < 40) print $1, g[5] + int(g[1] / 2), g[6] + int(g[2] / 2) }' |
+    while read -r id x y; do echo "$((id)) $x $y"; done | sort -n | head -n1 | cut -d' ' -f2-
 }
 
 for _ in $(seq 1 200); do [ -n "$(icon)" ] && break; sleep 0.05; done

@@ -37,7 +37,9 @@ class BandsNode : public QSGNode {
 
   void preprocess() override {
     QSGTexture* texture = provider ? provider->texture() : nullptr;
-    if (auto* dynamic = qobject_cast<QSGDynamicTexture*>(texture)) dynamic->updateTexture();
+    auto* dynamic = qobject_cast<QSGDynamicTexture*>(texture);
+    // Only a fresh picture of the content redraws the bands.
+    const bool fresh = dynamic && dynamic->updateTexture();
     if (!texture || itemSize.isEmpty()) return;
     // The capture covers the item's rectangle; map each band into its pixels.
     const QSize pixels = texture->textureSize();
@@ -48,7 +50,7 @@ class BandsNode : public QSGNode {
       if (band->texture() != texture) band->setTexture(texture);
       const QRectF r = band->rect();
       band->setSourceRect(QRectF(r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy));
-      band->markDirty(QSGNode::DirtyMaterial);
+      if (fresh) band->markDirty(QSGNode::DirtyMaterial);
     }
   }
 };

@@ -1,12 +1,14 @@
 #pragma once
 
 class StatusBar;
+class WindowTrust;
 
 // The one seam for the desktop: every service the program asks of the Linux
 // session. Production installs the Linux backends at start-up (see
 // linux/LinuxDesktop.h); tests install fakes. Later services are added here.
 struct Desktop {
   StatusBar* statusBar = nullptr;
+  WindowTrust* windowTrust = nullptr;
 
   static const Desktop& current();
   static void install(const Desktop& desktop);

@@ -47,14 +47,17 @@ std::optional<XWindow> viewableOfSize(QSize size) {
   return std::nullopt;
 }
 
+// Our own tray icon. Spices may dock icons of their own, but the shell's is
+// made first, before any spice, so its window has the lowest id.
 std::optional<XWindow> trayIcon() {
+  std::optional<XWindow> first;
   for (const XWindow& w : orvikWindows()) {
     // Docked: small, and inside the tray panel at the top of the screen.
-    if (w.frame.width() <= 64 && w.frame.height() <= 64 && w.frame.width() > 4 && w.frame.top() < 40 &&
-        isViewable(w.id))
-      return w;
+    if (w.frame.width() > 64 || w.frame.height() > 64 || w.frame.width() <= 4 || w.frame.top() >= 40) continue;
+    if (!isViewable(w.id)) continue;
+    if (!first || w.id.toULongLong(nullptr, 16) < first->id.toULongLong(nullptr, 16)) first = w;
   }
-  return std::nullopt;
+  return first;
 }
 
 void clickAt(const QPoint& p, int button) {

@@ -42,6 +42,13 @@ Item {
             mouseRelease(quiet, 5, 5)
         }
 
+        function test_labelsArePlainText() {
+            brass.text = "Add <b>Hesk</b>"
+            compare(brass.contentItem.textFormat, Text.PlainText)
+            compare(quiet.contentItem.textFormat, Text.PlainText)
+            brass.text = "Start Orvik"
+        }
+
         function test_clockTimerRunsOnTheManualClock() {
             timer.start()
             testClock.advanceMs(399)

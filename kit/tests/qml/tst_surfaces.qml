@@ -22,7 +22,8 @@ Rectangle {
         }
     }
     Counter { id: raised; x: 100; raised: true; Item { width: 80; height: 50 } }
-    Counter { id: bare; x: 200; Item { width: 80; height: 50 } }
+    Counter { id: bare; x: 200; MouseArea { id: bareArea; width: 80; height: 50 } }
+    SignalSpy { id: bareClicks; target: bareArea; signalName: "clicked" }
 
     SteepDot { id: dot; y: 80; size: 10; colour: "#3366ff" }
     SpiceIcon { id: icon; x: 40; y: 80; spiceId: "vantor"; size: 32 }
@@ -77,11 +78,14 @@ Rectangle {
 
         function test_counterFollowsItsContent() {
             plainFill.color = "#ffffff"
-            wait(50)
-            verify(isColour(grabImage(plain).pixel(40, 10), 1, 1, 1))
+            tryVerify(() => isColour(grabImage(plain).pixel(40, 10), 1, 1, 1), 1000)
             plainFill.color = "#ff0000"
-            wait(50)
-            verify(isColour(grabImage(plain).pixel(40, 10), 1, 0, 0))
+            tryVerify(() => isColour(grabImage(plain).pixel(40, 10), 1, 0, 0), 1000)
+        }
+
+        function test_counterContentTakesClicks() {
+            mouseClick(bare, 40, 25)
+            compare(bareClicks.count, 1)
         }
 
         function test_steepDotHaloTakesNoRoom() {

@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Layouts
+import Orvik.Kit
+import Orvik.Shell
+
+// The first page: the glass pours full as the page comes on screen, above the
+// name, the tagline and the motto. Made afresh each time, so it pours again.
+Item {
+    id: root
+
+    property bool poured: false
+    // The glass's fill fraction, following `poured` along the page's own curve.
+    property real pour: root.poured ? 1 : 0
+    readonly property alias pourAnimation: pourAnimation
+
+    Behavior on pour {
+        NumberAnimation {
+            id: pourAnimation
+            duration: 1100
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: [0.3, 0.7, 0.3, 1.0, 1.0, 1.0]
+        }
+    }
+
+    Component.onCompleted: root.poured = true
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        spacing: 0
+
+        SteamingGlass {
+            objectName: "glass"
+            pour: root.pour
+            Layout.preferredWidth: 132
+            Layout.preferredHeight: 156
+            Layout.alignment: Qt.AlignHCenter
+        }
+
+        Text {
+            text: qsTr("Orvik")
+            textFormat: Text.PlainText
+            font.pointSize: 44
+            color: Orvik.malai
+            Layout.topMargin: 22
+            Layout.alignment: Qt.AlignHCenter
+        }
+
+        Text {
+            text: qsTr("dus masale, ek pyaali")
+            textFormat: Text.PlainText
+            font.pointSize: 15
+            font.italic: true
+            color: Orvik.brass
+            Layout.topMargin: 2
+            Layout.alignment: Qt.AlignHCenter
+        }
+
+        Text {
+            text: qsTr("Ten spices. One cup.")
+            textFormat: Text.PlainText
+            font.pointSize: 15
+            color: Orvik.malaiDim
+            Layout.topMargin: 14
+            Layout.alignment: Qt.AlignHCenter
+        }
+    }
+}
