@@ -43,7 +43,7 @@ RowLayout {
                 text: root.spice.name
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font.pointSize: 28
+                font.pixelSize: 28
                 color: Orvik.malai
             }
 
@@ -61,7 +61,7 @@ RowLayout {
                     anchors.centerIn: parent
                     text: root.spice.role.toUpperCase()
                     textFormat: Text.PlainText
-                    font.pointSize: 9
+                    font.pixelSize: 9
                     font.weight: Font.DemiBold
                     font.letterSpacing: 0.8
                     color: root.spice.accent
@@ -75,7 +75,7 @@ RowLayout {
             text: root.spice.summary
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font.pointSize: Orvik.callout
+            font.pixelSize: Orvik.callout
             color: Orvik.malaiDim
         }
     }

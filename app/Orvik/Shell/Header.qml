@@ -14,7 +14,7 @@ ColumnLayout {
     Text {
         text: root.title
         textFormat: Text.PlainText
-        font.pointSize: 27
+        font.pixelSize: 27
         color: Orvik.malai
         Layout.fillWidth: true
         wrapMode: Text.WordWrap
@@ -23,7 +23,7 @@ ColumnLayout {
     Text {
         text: root.sub
         textFormat: Text.PlainText
-        font.pointSize: 14.5
+        font.pixelSize: 15
         color: Orvik.malaiDim
         Layout.fillWidth: true
         wrapMode: Text.WordWrap

@@ -65,7 +65,7 @@ Item {
                         Text {
                             text: PlatformWords.windowControlTitle
                             textFormat: Text.PlainText
-                            font.pointSize: 15
+                            font.pixelSize: 15
                             font.weight: Font.Medium
                             color: Orvik.malai
                         }
@@ -85,7 +85,7 @@ Item {
                             Text {
                                 text: qsTr("Granted")
                                 textFormat: Text.PlainText
-                                font.pointSize: 12
+                                font.pixelSize: 12
                                 color: root.grantedGreen
                                 anchors.verticalCenter: parent.verticalCenter
                             }
@@ -95,7 +95,7 @@ Item {
                     Text {
                         text: PlatformWords.windowControlWhy
                         textFormat: Text.PlainText
-                        font.pointSize: 13.5
+                        font.pixelSize: 14
                         color: Orvik.malaiDim
                         wrapMode: Text.WordWrap
                         Layout.fillWidth: true
@@ -114,7 +114,7 @@ Item {
                         visible: root.explained && !root.granted
                         text: root.howToGrant
                         textFormat: Text.PlainText
-                        font.pointSize: 12.5
+                        font.pixelSize: 13
                         color: Orvik.malai
                         wrapMode: Text.WordWrap
                         Layout.fillWidth: true
@@ -126,7 +126,7 @@ Item {
         Text {
             text: qsTr("You can skip this and turn Ostrel on later. Everything else works without it.")
             textFormat: Text.PlainText
-            font.pointSize: 12.5
+            font.pixelSize: 13
             color: Orvik.malaiFaint
             wrapMode: Text.WordWrap
             Layout.fillWidth: true

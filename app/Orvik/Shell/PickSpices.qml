@@ -58,7 +58,7 @@ Item {
                 Text {
                     text: row.modelData.name
                     textFormat: Text.PlainText
-                    font.pointSize: 14.5
+                    font.pixelSize: 15
                     font.weight: Font.Medium
                     color: Orvik.malai
                     elide: Text.ElideRight
@@ -68,7 +68,7 @@ Item {
                 Text {
                     text: row.modelData.summary
                     textFormat: Text.PlainText
-                    font.pointSize: 12.5
+                    font.pixelSize: 13
                     color: Orvik.malaiDim
                     maximumLineCount: 1
                     elide: Text.ElideRight
@@ -171,7 +171,7 @@ Item {
                 Text {
                     text: PlatformWords.trayHint
                     textFormat: Text.PlainText
-                    font.pointSize: 13
+                    font.pixelSize: 13
                     color: Orvik.malaiDim
                 }
             }

@@ -27,7 +27,7 @@ RowLayout {
         Text {
             text: root.title
             textFormat: Text.PlainText
-            font.pointSize: 15
+            font.pixelSize: 15
             font.weight: Font.Medium
             color: Orvik.malai
             Layout.fillWidth: true
@@ -37,7 +37,7 @@ RowLayout {
         Text {
             text: root.detail
             textFormat: Text.PlainText
-            font.pointSize: 13.5
+            font.pixelSize: 14
             color: Orvik.malaiDim
             Layout.fillWidth: true
             wrapMode: Text.WordWrap

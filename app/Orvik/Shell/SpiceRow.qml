@@ -97,7 +97,7 @@ Item {
             text: root.spice.name
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font.pointSize: 13.5
+            font.pixelSize: 14
             color: root.selected ? Orvik.malai : Orvik.malaiDim
             Behavior on color {
                 ColorAnimation { duration: Pour.sip; easing.type: Easing.BezierSpline; easing.bezierCurve: Pour.curve }
@@ -120,7 +120,7 @@ Item {
                 textFormat: Text.PlainText
                 maximumLineCount: 1
                 elide: Text.ElideRight
-                font.pointSize: 11
+                font.pixelSize: 11
                 color: Orvik.malaiFaint
                 opacity: 1 - root.reveal
                 visible: opacity > 0
@@ -133,7 +133,7 @@ Item {
                 text: root.spice.reason
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font.pointSize: 10
+                font.pixelSize: 10
                 color: Orvik.malaiFaint
                 opacity: root.reveal
                 visible: opacity > 0

@@ -39,7 +39,7 @@ Item {
         Text {
             text: qsTr("Orvik")
             textFormat: Text.PlainText
-            font.pointSize: 44
+            font.pixelSize: 44
             color: Orvik.malai
             Layout.topMargin: 22
             Layout.alignment: Qt.AlignHCenter
@@ -48,7 +48,7 @@ Item {
         Text {
             text: qsTr("dus masale, ek pyaali")
             textFormat: Text.PlainText
-            font.pointSize: 15
+            font.pixelSize: 15
             font.italic: true
             color: Orvik.brass
             Layout.topMargin: 2
@@ -58,7 +58,7 @@ Item {
         Text {
             text: qsTr("Ten spices. One cup.")
             textFormat: Text.PlainText
-            font.pointSize: 15
+            font.pixelSize: 15
             color: Orvik.malaiDim
             Layout.topMargin: 14
             Layout.alignment: Qt.AlignHCenter

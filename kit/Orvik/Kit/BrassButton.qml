@@ -6,7 +6,7 @@ import Orvik.Kit
 Button {
     id: control
 
-    font.pointSize: Orvik.callout
+    font.pixelSize: Orvik.callout
     font.weight: Font.Medium
     leftPadding: 14
     rightPadding: 14

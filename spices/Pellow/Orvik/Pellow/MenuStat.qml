@@ -14,7 +14,7 @@ Column {
     Text {
         text: root.label
         textFormat: Text.PlainText
-        font.pointSize: Orvik.caption2
+        font.pixelSize: Orvik.caption2
         color: Orvik.malaiDim
     }
 

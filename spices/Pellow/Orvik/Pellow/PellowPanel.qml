@@ -80,7 +80,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     text: qsTr("One minute of history will appear here.")
-                    font.pointSize: Orvik.callout
+                    font.pixelSize: Orvik.callout
                     color: Orvik.malaiDim
                 }
             }

@@ -18,7 +18,7 @@ Row {
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight
-        font.pointSize: Orvik.callout
+        font.pixelSize: Orvik.callout
         color: Orvik.malaiDim
     }
 

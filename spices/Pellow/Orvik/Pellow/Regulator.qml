@@ -43,7 +43,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         text: root.label
         textFormat: Text.PlainText
-        font.pointSize: Orvik.caption
+        font.pixelSize: Orvik.caption
         color: Orvik.malaiDim
     }
 }

@@ -58,7 +58,7 @@ ColumnLayout {
             Text {
                 objectName: "stateText"
                 text: root.spice.isCollapsed ? qsTr("Hidden items are off the bar.") : qsTr("Hidden items are showing.")
-                font.pointSize: Orvik.callout
+                font.pixelSize: Orvik.callout
                 color: Orvik.malai
             }
             Item { Layout.fillWidth: true }
@@ -117,7 +117,7 @@ ColumnLayout {
             CheckBox {
                 objectName: "hoverToggle"
                 text: VantorWords.revealOnHover
-                font.pointSize: Orvik.callout
+                font.pixelSize: Orvik.callout
                 palette.windowText: Orvik.malai
                 palette.text: root.spice.accent
                 palette.base: Orvik.stall
@@ -127,14 +127,14 @@ ColumnLayout {
             RowLayout {
                 Text {
                     text: qsTr("Hide again after")
-                    font.pointSize: Orvik.callout
+                    font.pixelSize: Orvik.callout
                     color: Orvik.malai
                 }
                 ComboBox {
                     id: picker
                     objectName: "delayPicker"
                     Layout.preferredWidth: 130
-                    font.pointSize: Orvik.callout
+                    font.pixelSize: Orvik.callout
                     leftPadding: 0
                     // The dark scheme of the rest of the pane, menu included.
                     palette.button: Orvik.kettleHi
@@ -195,14 +195,14 @@ ColumnLayout {
 
             Text {
                 text: qsTr("Arranging your icons")
-                font.pointSize: Orvik.callout
+                font.pixelSize: Orvik.callout
                 color: Orvik.malai
             }
             Text {
                 objectName: "helpText"
                 Layout.fillWidth: true
                 text: VantorWords.helpText
-                font.pointSize: Orvik.caption
+                font.pixelSize: Orvik.caption
                 color: Orvik.malaiDim
                 wrapMode: Text.WordWrap
             }
