@@ -33,7 +33,7 @@ Rectangle {
         flat: true
         padding: 2
         hoverEnabled: false
-        font.pointSize: Orvik.caption
+        font.pixelSize: Orvik.caption
         background: Item {}
         contentItem: Text {
             text: action.text
@@ -92,7 +92,7 @@ Rectangle {
                                 objectName: "sectionName"
                                 text: section.modelData.name
                                 textFormat: Text.PlainText
-                                font.pointSize: 11.5
+                                font.pixelSize: 12  // 11.5, rounded up as every view rounds half sizes
                                 font.weight: Font.Medium
                                 font.letterSpacing: 0.3
                                 color: Orvik.malaiDim
@@ -130,7 +130,7 @@ Rectangle {
                     Layout.fillWidth: true
                     Layout.margins: 14
                     text: qsTr("Nothing is steeping.")
-                    font.pointSize: Orvik.callout
+                    font.pixelSize: Orvik.callout
                     color: Orvik.malaiDim
                     wrapMode: Text.WordWrap
                 }
