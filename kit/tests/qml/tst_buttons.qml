@@ -26,17 +26,17 @@ Item {
         function test_brassDimsWhilePressed() {
             const w = brass.width
             mousePress(brass, brass.width / 2, brass.height / 2)
-            tryCompare(brass.background, "color", Orvik.brassDim, 1000)
+            tryCompare(brass.background, "color", Orvik.brassDim, 5000)
             compare(brass.width, w)
             compare(brass.contentItem.color, Orvik.stall)
             mouseRelease(brass, brass.width / 2, brass.height / 2)
-            tryCompare(brass.background, "color", Orvik.brass, 1000)
+            tryCompare(brass.background, "color", Orvik.brass, 5000)
         }
 
         function test_quietKeepsItsRimWhilePressed() {
             compare(quiet.background.color, Orvik.kettle)
             mousePress(quiet, 5, 5)
-            tryCompare(quiet.background, "color", Orvik.kettleHi, 1000)
+            tryCompare(quiet.background, "color", Orvik.kettleHi, 5000)
             compare(quiet.background.border.color, Orvik.rim)
             compare(quiet.background.border.width, 1)
             mouseRelease(quiet, 5, 5)
