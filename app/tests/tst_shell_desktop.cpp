@@ -47,17 +47,33 @@ std::optional<XWindow> viewableOfSize(QSize size) {
   return std::nullopt;
 }
 
+// Every tray icon of ours that is docked: small, and inside the tray panel at
+// the top of the screen.
+QList<XWindow> trayIcons() {
+  QList<XWindow> icons;
+  for (const XWindow& w : orvikWindows()) {
+    if (w.frame.width() > 64 || w.frame.height() > 64 || w.frame.width() <= 4 || w.frame.top() >= 40) continue;
+    if (isViewable(w.id)) icons.append(w);
+  }
+  return icons;
+}
+
 // Our own tray icon. Spices may dock icons of their own, but the shell's is
 // made first, before any spice, so its window has the lowest id.
 std::optional<XWindow> trayIcon() {
   std::optional<XWindow> first;
-  for (const XWindow& w : orvikWindows()) {
-    // Docked: small, and inside the tray panel at the top of the screen.
-    if (w.frame.width() > 64 || w.frame.height() > 64 || w.frame.width() <= 4 || w.frame.top() >= 40) continue;
-    if (!isViewable(w.id)) continue;
+  for (const XWindow& w : trayIcons()) {
     if (!first || w.id.toULongLong(nullptr, 16) < first->id.toULongLong(nullptr, 16)) first = w;
   }
   return first;
+}
+
+QProcessEnvironment orvikEnvironment(const QTemporaryDir& home) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+  env.insert("XDG_RUNTIME_DIR", home.path());  // a lock of its own
+  env.remove("QT_QPA_PLATFORM");
+  return env;
 }
 
 void clickAt(const QPoint& p, int button) {
@@ -91,17 +107,15 @@ class TestShellDesktop : public QObject {
   void trayPopoverDashboardAndStop() {
     QTemporaryDir home;
     QProcess orvik;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    env.insert("XDG_RUNTIME_DIR", home.path());  // a lock of its own
-    env.remove("QT_QPA_PLATFORM");
-    orvik.setProcessEnvironment(env);
+    orvik.setProcessEnvironment(orvikEnvironment(home));
     orvik.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     orvik.start(ORVIK_EXECUTABLE, {});
     QVERIFY(orvik.waitForStarted());
 
     std::optional<XWindow> icon;
     QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()).has_value(), 10000);
+    // The tray hider steeps by default: its divider docks beside the glass.
+    QTRY_COMPARE_WITH_TIMEOUT(trayIcons().size(), 2, 10000);
     // A fresh configuration: the onboarding comes up by itself.
     QTRY_VERIFY_WITH_TIMEOUT(viewableOfSize({720, 560}).has_value(), 10000);
 
@@ -137,6 +151,27 @@ class TestShellDesktop : public QObject {
     for (auto it = before.begin(); it != before.end(); ++it) {
       if (it.key().startsWith("spice.") && it.value().toBool()) QVERIFY(settings(file).value(it.key()).toBool());
     }
+  }
+
+  // With the tray hider switched off, only the glass docks.
+  void noDividerWhileTheHiderRests() {
+    QTemporaryDir home;
+    QDir().mkpath(home.filePath("config/orvik"));
+    QFile file(home.filePath("config/orvik/defaults.json"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"app.hasLaunched": true, "spice.vantor.enabled": false})");
+    file.close();
+    QProcess orvik;
+    orvik.setProcessEnvironment(orvikEnvironment(home));
+    orvik.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    orvik.start(ORVIK_EXECUTABLE, {});
+    QVERIFY(orvik.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(trayIcon().has_value(), 10000);
+    QTest::qWait(1500);  // time enough for a second icon to dock, were there one
+    QCOMPARE(trayIcons().size(), 1);
+    ::kill(static_cast<pid_t>(orvik.processId()), SIGTERM);
+    QVERIFY(orvik.waitForFinished(10000));
+    QCOMPARE(orvik.exitCode(), 0);
   }
 };
 
