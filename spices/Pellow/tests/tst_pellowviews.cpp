@@ -4,6 +4,7 @@
 #include "spices/Pellow/PellowSpice.h"
 #include "spices/Pellow/tests/ProcFixture.h"
 
+#include <QDir>
 #include <QLocale>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -34,6 +35,12 @@ class Rig : public QObject {
     proc_.physical = quint64(physical);
     proc_.writeMeminfo({{"MemTotal", quint64(totalKB)}, {"MemAvailable", quint64(availableKB)},
                         {"Unevictable", quint64(unevictableKB)}});
+  }
+  // A file under the build folder's screenshots/, its folder made.
+  Q_INVOKABLE QString screenshotPath(const QString& name) const {
+    QDir dir(qEnvironmentVariable("ORVIK_BUILD_DIR", QDir::currentPath()));
+    dir.mkpath("screenshots");
+    return dir.filePath("screenshots/" + name);
   }
   Q_INVOKABLE void reset() {
     spice_.rest();

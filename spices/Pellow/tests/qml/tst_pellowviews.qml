@@ -21,6 +21,17 @@ Item {
         Regulator { label: "Processor" }
     }
 
+    // The pane and the section on the window's ground, padded as their hosts place them.
+    Component {
+        id: shotComponent
+        Rectangle {
+            width: 640
+            height: holder.childrenRect.height + 40
+            color: Orvik.stall
+            Item { id: holder; objectName: "holder"; x: 20; y: 20; width: 600 }
+        }
+    }
+
     function find(item, name) {
         if (item.objectName === name)
             return item
@@ -124,6 +135,33 @@ Item {
             tryCompare(dial, "sweep", data.sweep, 2000)
             compare(dial.width, 90)
             compare(regulator.children[0].width, 84)
+        }
+
+        function test_screenshots_data() {
+            return [
+                { tag: "pellow-panel.png", component: panelComponent },
+                { tag: "pellow-section.png", component: sectionComponent },
+            ]
+        }
+        function test_screenshots(data) {
+            rig.setMemory(16777216, 6291456, 2097152, 17179869184)
+            rig.steep()
+            let busy = 0, idle = 0
+            for (const load of [0.12, 0.35, 0.28, 0.61, 0.92, 0.44, 0.2, 0.378]) {
+                busy += 1000 * load
+                idle += 1000 * (1 - load)
+                rig.setTicks(busy, idle)
+                rig.tick()
+            }
+            const shot = createTemporaryObject(shotComponent, root)
+            const view = data.component.createObject(root.find(shot, "holder"))
+            const dial = root.find(view, "dial")
+            if (dial)
+                tryCompare(dial, "sweep", 0.378 * 270, 2000)
+            let saved = false
+            const path = rig.screenshotPath(data.tag)
+            verify(shot.grabToImage(result => { saved = result.saveToFile(path) }))
+            tryVerify(() => saved, 2000, path)
         }
     }
 }
