@@ -132,6 +132,35 @@ Item {
             verify(!button(o, "back").visible)
         }
 
+        // The glass pours in front of the user, not in a window still hidden.
+        function test_welcomePoursOnceOnScreen() {
+            const window = createTemporaryObject(windowComponent, root)
+            const welcome = window.onboarding.page
+            compare(welcome.objectName, "welcome")
+            verify(!welcome.poured)
+            compare(findChild(welcome, "glass").pour, 0)
+            window.show()
+            tryVerify(() => welcome.poured, 2000)
+            verify(welcome.pourAnimation.running)
+            tryCompare(findChild(welcome, "glass"), "pour", 1, 3000)
+        }
+
+        // Presses faster than the cross-fade still move one page each.
+        function test_fastPressesMoveOnePageEach() {
+            const o = make().onboarding
+            for (let i = 0; i < 3; ++i)
+                keyClick(Qt.Key_Return)
+            compare(o.step, 3)
+            settle(o)
+            compare(o.page.objectName, "pickSpices")
+            for (let i = 0; i < 3; ++i)
+                mouseClick(button(o, "back"))
+            compare(o.step, 0)
+            settle(o)
+            compare(o.page.objectName, "welcome")
+            compare(o.page.StackView.view.depth, 1)
+        }
+
         function test_howItWorksShowsTwoPoints() {
             const o = make().onboarding
             goTo(o, 1)
