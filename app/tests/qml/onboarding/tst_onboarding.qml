@@ -206,21 +206,29 @@ Item {
             verify(findChild(page, "howButton").visible)
             compare(findChild(page, "card").border.color, Orvik.rim)
 
+            const label = findChild(page, "grantedLabel")
+            const how = findChild(page, "howButton")
+            const card = findChild(page, "card")
+            const openHeight = card.height
             testTrust.setTrusted(true)
             testClock.advanceMs(999)
             verify(!o.hasAccessibility)
             testClock.advanceMs(1)
             verify(o.hasAccessibility)
             verify(page.granted)
-            verify(findChild(page, "grantedLabel").visible)
-            verify(!findChild(page, "howButton").visible)
-            tryCompare(findChild(page, "card").border, "color", Qt.rgba(0x5F / 255, 0xA2 / 255, 0x3A / 255, 0.4), 2000)
+            // The granted look comes in animated: the label fades in, the button's room closes.
+            verify(label.opacity < 1)
+            tryCompare(label, "opacity", 1, 2000)
+            tryVerify(() => !how.visible, 2000)
+            verify(card.height < openHeight)
+            tryCompare(card.border, "color", Qt.rgba(0x5F / 255, 0xA2 / 255, 0x3A / 255, 0.4), 2000)
 
             testTrust.setTrusted(false)
             testClock.advanceMs(1000)
             verify(!o.hasAccessibility)
-            verify(findChild(page, "howButton").visible)
-            tryCompare(findChild(page, "card").border, "color", Orvik.rim, 2000)
+            tryVerify(() => how.visible && !label.visible, 2000)
+            tryCompare(card, "height", openHeight, 2000)
+            tryCompare(card.border, "color", Orvik.rim, 2000)
         }
 
         function test_alreadyTrustedShowsGrantedAtOnce() {
