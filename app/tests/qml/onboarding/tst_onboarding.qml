@@ -236,7 +236,7 @@ Item {
             const o = make().onboarding
             verify(o.hasAccessibility)
             goTo(o, 2)
-            verify(findChild(o.page, "grantedLabel").visible)
+            compare(findChild(o.page, "grantedLabel").opacity, 1)
             verify(!findChild(o.page, "howButton").visible)
         }
 
