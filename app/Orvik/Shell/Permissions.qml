@@ -72,8 +72,12 @@ Item {
 
                         Row {
                             objectName: "grantedLabel"
-                            visible: root.granted
+                            opacity: root.granted ? 1 : 0
+                            visible: opacity > 0
                             spacing: 4
+                            Behavior on opacity {
+                                NumberAnimation { duration: Pour.pour; easing.type: Easing.BezierSpline; easing.bezierCurve: Pour.curve }
+                            }
 
                             Symbol {
                                 name: "checkmark.circle.fill"
@@ -101,12 +105,27 @@ Item {
                         Layout.fillWidth: true
                     }
 
-                    QuietButton {
-                        objectName: "howButton"
-                        visible: !root.granted
-                        text: PlatformWords.windowControlAction
-                        Layout.topMargin: 6
-                        onClicked: root.explained = true
+                    // The button fades as its room closes, so the card shrinks
+                    // smoothly when window control becomes available.
+                    Item {
+                        id: buttonSlot
+                        property real shown: root.granted ? 0 : 1
+                        visible: buttonSlot.shown > 0
+                        opacity: buttonSlot.shown
+                        clip: true
+                        implicitWidth: howButton.implicitWidth
+                        implicitHeight: (howButton.implicitHeight + 6) * buttonSlot.shown
+                        Behavior on shown {
+                            NumberAnimation { duration: Pour.pour; easing.type: Easing.BezierSpline; easing.bezierCurve: Pour.curve }
+                        }
+
+                        QuietButton {
+                            id: howButton
+                            objectName: "howButton"
+                            y: 6
+                            text: PlatformWords.windowControlAction
+                            onClicked: root.explained = true
+                        }
                     }
 
                     Text {

@@ -61,7 +61,7 @@ Item {
                     font.pixelSize: 15
                     font.weight: Font.Medium
                     color: Orvik.malai
-                    elide: Text.ElideRight
+                    wrapMode: Text.WordWrap
                     Layout.fillWidth: true
                 }
 

@@ -9,9 +9,21 @@ Item {
     id: root
 
     property bool poured: false
+    // The page is in a window that is on screen: a window made hidden and
+    // shown later still pours in front of the user.
+    readonly property bool onScreen: root.Window.visibility !== Window.Hidden
+    // The window may come while the page is still being built, when the
+    // Behavior would not animate yet.
+    property bool built: false
+
     // The glass's fill fraction, following `poured` along the page's own curve.
     property real pour: root.poured ? 1 : 0
     readonly property alias pourAnimation: pourAnimation
+
+    function pourIfOnScreen() {
+        if (root.built && root.onScreen)
+            root.poured = true
+    }
 
     Behavior on pour {
         NumberAnimation {
@@ -22,7 +34,11 @@ Item {
         }
     }
 
-    Component.onCompleted: root.poured = true
+    onOnScreenChanged: root.pourIfOnScreen()
+    Component.onCompleted: {
+        root.built = true
+        root.pourIfOnScreen()
+    }
 
     ColumnLayout {
         anchors.centerIn: parent

@@ -132,6 +132,35 @@ Item {
             verify(!button(o, "back").visible)
         }
 
+        // The glass pours in front of the user, not in a window still hidden.
+        function test_welcomePoursOnceOnScreen() {
+            const window = createTemporaryObject(windowComponent, root)
+            const welcome = window.onboarding.page
+            compare(welcome.objectName, "welcome")
+            verify(!welcome.poured)
+            compare(findChild(welcome, "glass").pour, 0)
+            window.show()
+            tryVerify(() => welcome.poured, 2000)
+            verify(welcome.pourAnimation.running)
+            tryCompare(findChild(welcome, "glass"), "pour", 1, 3000)
+        }
+
+        // Presses faster than the cross-fade still move one page each.
+        function test_fastPressesMoveOnePageEach() {
+            const o = make().onboarding
+            for (let i = 0; i < 3; ++i)
+                keyClick(Qt.Key_Return)
+            compare(o.step, 3)
+            settle(o)
+            compare(o.page.objectName, "pickSpices")
+            for (let i = 0; i < 3; ++i)
+                mouseClick(button(o, "back"))
+            compare(o.step, 0)
+            settle(o)
+            compare(o.page.objectName, "welcome")
+            compare(o.page.StackView.view.depth, 1)
+        }
+
         function test_howItWorksShowsTwoPoints() {
             const o = make().onboarding
             goTo(o, 1)
@@ -177,21 +206,29 @@ Item {
             verify(findChild(page, "howButton").visible)
             compare(findChild(page, "card").border.color, Orvik.rim)
 
+            const label = findChild(page, "grantedLabel")
+            const how = findChild(page, "howButton")
+            const card = findChild(page, "card")
+            const openHeight = card.height
             testTrust.setTrusted(true)
             testClock.advanceMs(999)
             verify(!o.hasAccessibility)
             testClock.advanceMs(1)
             verify(o.hasAccessibility)
             verify(page.granted)
-            verify(findChild(page, "grantedLabel").visible)
-            verify(!findChild(page, "howButton").visible)
-            tryCompare(findChild(page, "card").border, "color", Qt.rgba(0x5F / 255, 0xA2 / 255, 0x3A / 255, 0.4), 2000)
+            // The granted look comes in animated: the label fades in, the button's room closes.
+            verify(label.opacity < 1)
+            tryCompare(label, "opacity", 1, 2000)
+            tryVerify(() => !how.visible, 2000)
+            verify(card.height < openHeight)
+            tryCompare(card.border, "color", Qt.rgba(0x5F / 255, 0xA2 / 255, 0x3A / 255, 0.4), 2000)
 
             testTrust.setTrusted(false)
             testClock.advanceMs(1000)
             verify(!o.hasAccessibility)
-            verify(findChild(page, "howButton").visible)
-            tryCompare(findChild(page, "card").border, "color", Orvik.rim, 2000)
+            tryVerify(() => how.visible && !label.visible, 2000)
+            tryCompare(card, "height", openHeight, 2000)
+            tryCompare(card.border, "color", Orvik.rim, 2000)
         }
 
         function test_alreadyTrustedShowsGrantedAtOnce() {
@@ -199,7 +236,7 @@ Item {
             const o = make().onboarding
             verify(o.hasAccessibility)
             goTo(o, 2)
-            verify(findChild(o.page, "grantedLabel").visible)
+            compare(findChild(o.page, "grantedLabel").opacity, 1)
             verify(!findChild(o.page, "howButton").visible)
         }
 
