@@ -13,6 +13,7 @@ RowLayout {
     spacing: 18
 
     SpiceIcon {
+        objectName: "detailIcon"
         Layout.alignment: Qt.AlignVCenter
         spiceId: root.spice.id
         size: 88
@@ -84,6 +85,8 @@ RowLayout {
         id: toggle
         objectName: "steepSwitch"
         Layout.alignment: Qt.AlignVCenter
+        // The spacer before the switch has the stack's spacing on both sides.
+        Layout.leftMargin: 18
         tint: root.spice.accent
         Accessible.name: root.spice.name
         checked: root.spice.isEnabled

@@ -83,10 +83,11 @@ Item {
         dimmed: !root.spice.isEnabled
     }
 
+    // The stack's spacing stands on both sides of the spacer before the dot.
     Column {
         id: texts
         x: icon.x + icon.width + 11
-        width: Math.max(0, dot.x - 4 - x)
+        width: Math.max(0, dot.x - 11 - 4 - 11 - x)
         anchors.verticalCenter: parent.verticalCenter
         spacing: 1
 
