@@ -126,7 +126,7 @@ class TestShellDesktop : public QObject {
     QVERIFY(popover->frame.top() >= icon->frame.bottom());
     QVERIFY(popover->frame.left() <= icon->frame.center().x() && popover->frame.right() >= icon->frame.center().x() - 1);
     QTest::qWait(300);  // let the steam show
-    screenshot("popover.png");
+    screenshot("desktop-popover.png");
 
     // The click on the icon closes it, and does not open it again.
     clickAt(icon->frame.center(), 1);
@@ -137,7 +137,7 @@ class TestShellDesktop : public QObject {
     clickAt(icon->frame.center(), 3);
     QTRY_VERIFY_WITH_TIMEOUT(viewableOfSize({960, 640}).has_value(), 5000);
     QTest::qWait(300);
-    screenshot("dashboard.png");
+    screenshot("desktop-dashboard.png");
     QVERIFY(!isViewable(popover->id));  // no popover, no context menu
 
     const QString file = home.filePath("config/orvik/defaults.json");
