@@ -7,6 +7,7 @@ Button {
     id: control
 
     font.pixelSize: Orvik.callout
+    font.weight: Font.Normal
     leftPadding: 14
     rightPadding: 14
     topPadding: 7
