@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimeZone>
 
 #include <cmath>
 
@@ -16,7 +17,7 @@ VantorSpice::VantorSpice(const Services& services, const Desktop& desktop, QObje
   revealOnHover_ = defaults_->boolean(revealOnHoverKey).value_or(true);
   autoCollapseAfter_ = saneDelay(defaults_->number(autoCollapseKey).value_or(defaultDelay));
   collapsed_ = defaults_->boolean(collapsedKey).value_or(false);
-  revealDay_ = clock_->wallNow().date();
+  revealDay_ = startOfDay(clock_->wallNow());
 }
 
 // The Stall rests the spice before it goes; this only lets go of what it holds.
@@ -39,6 +40,9 @@ double VantorSpice::saneDelay(double seconds) {
   if (!std::isfinite(seconds) || seconds < 0 || seconds > longestDelay) return defaultDelay;
   return seconds;
 }
+
+// An instant, not a date: the same date in another time zone is another day.
+QDateTime VantorSpice::startOfDay(const QDateTime& now) { return now.date().startOfDay(now.timeZone()); }
 
 void VantorSpice::setRevealOnHover(bool on) {
   defaults_->setBool(revealOnHoverKey, on);
@@ -117,8 +121,9 @@ void VantorSpice::collapse() {
 void VantorSpice::countReveal() {
   const QDateTime now = clock_->wallNow();
   // The count rolls over at the first reveal of a new day, not at midnight.
-  if (revealDay_ != now.date()) {
-    revealDay_ = now.date();
+  const QDateTime today = startOfDay(now);
+  if (revealDay_ != today) {
+    revealDay_ = today;
     if (assign(revealsToday_, 0)) emit revealsTodayChanged();
   }
   ++revealsToday_;

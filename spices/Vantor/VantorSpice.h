@@ -5,7 +5,6 @@
 #include "kit/Spice.h"
 #include "platform/Desktop.h"
 
-#include <QDate>
 #include <QDateTime>
 #include <QImage>
 #include <QVariant>
@@ -97,6 +96,7 @@ class VantorSpice : public Spice {
   void countReveal();
   void scheduleAutoCollapse();
   static double saneDelay(double seconds);
+  static QDateTime startOfDay(const QDateTime& now);
 
   Clock* clock_;
   Defaults* defaults_;
@@ -108,5 +108,5 @@ class VantorSpice : public Spice {
   Timer collapseWork_;
   qint64 revealsToday_ = 0;
   std::optional<QDateTime> lastRevealed_;
-  QDate revealDay_;
+  QDateTime revealDay_;
 };

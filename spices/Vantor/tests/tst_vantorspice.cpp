@@ -63,6 +63,8 @@ struct Fixture {
       spice->collapse();
     } else if (verb == "wait") {
       clock.advance(seconds(arg.toDouble()));
+    } else if (verb == "wallAt") {  // the wall clock set to an ISO time with its UTC offset
+      clock.setWallTime(QDateTime::fromString(arg, Qt::ISODate));
     } else if (verb == "setDelay") {
       spice->setAutoCollapseAfter(arg.toDouble());
     } else if (verb == "length") {
@@ -156,6 +158,11 @@ class TestVantorSpice : public QObject {
         << QVariantMap{{"vantor.collapsed", true}, {"vantor.autoCollapse", 0.0}}
         << QStringList{"steep",    "toggle",    "toggle", "toggle",  "toggle", "toggle", "reveals 3",
                        "wait 120", "reveals 3", "toggle", "toggle", "reveals 1", "last 03-03T00:01:00"};
+    QTest::newRow("the same date in another time zone is another day")
+        << QVariantMap{{"vantor.collapsed", true}, {"vantor.autoCollapse", 0.0}}
+        << QStringList{"wallAt 2026-03-03T10:00:00+01:00", "steep", "toggle", "toggle", "toggle", "toggle",
+                       "reveals 2", "wallAt 2026-03-03T10:00:00-05:00", "toggle", "toggle", "reveals 1",
+                       "wallAt 2026-03-03T18:00:00-05:00", "toggle", "toggle", "reveals 2"};
     QTest::newRow("a stored NaN delay is the default") << QVariantMap{{"vantor.autoCollapse", nan}}
                                                        << QStringList{"delay 8", "steep", "toggle", "toggle",
                                                                       "wait 8", "collapsed true"};
