@@ -124,6 +124,8 @@ ColumnLayout {
 
             CheckBox {
                 objectName: "hoverToggle"
+                // The box on the stack's leading edge, with the picker's label.
+                padding: 0
                 text: VantorWords.revealOnHover
                 font.pixelSize: Orvik.callout
                 palette.windowText: Orvik.malai
@@ -134,6 +136,7 @@ ColumnLayout {
             }
             RowLayout {
                 Text {
+                    objectName: "delayLabel"
                     text: qsTr("Hide again after")
                     font.pixelSize: Orvik.callout
                     color: Orvik.malai

@@ -109,6 +109,13 @@ Item {
             compare(rig.stored("vantor.revealOnHover"), false)
         }
 
+        function test_settingsShareTheLeadingEdge() {
+            const panel = makePanel({})
+            const box = findChild(panel, "hoverToggle").indicator
+            const label = findChild(panel, "delayLabel")
+            compare(box.mapToItem(panel, 0, 0).x, label.mapToItem(panel, 0, 0).x)
+        }
+
         function test_helpTextWrapsAndIsNeverCut() {
             const panel = makePanel({})
             const help = findChild(panel, "helpText")
