@@ -25,6 +25,14 @@ ColumnLayout {
         return date.toLocaleTimeString(Qt.locale(), format)
     }
 
+    // Whole seconds. A stored delay that is not a number or past any count of
+    // seconds never re-hides, so it reads as such.
+    function delayText(seconds: real): string {
+        if (seconds === 0 || !(Math.abs(seconds) < 9223372036854775808))
+            return "Never"
+        return Math.trunc(seconds) + "s"
+    }
+
     component Card: Rectangle {
         radius: Orvik.radiusPanel
         color: Orvik.kettle
@@ -97,7 +105,7 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             title: "Hides after"
-            value: root.spice.autoCollapseAfter === 0 ? "Never" : Math.trunc(root.spice.autoCollapseAfter) + "s"
+            value: root.delayText(root.spice.autoCollapseAfter)
             detail: "Then it tidies itself away"
             accent: root.spice.accent
         }
@@ -116,6 +124,8 @@ ColumnLayout {
 
             CheckBox {
                 objectName: "hoverToggle"
+                // The box on the stack's leading edge, with the picker's label.
+                padding: 0
                 text: VantorWords.revealOnHover
                 font.pixelSize: Orvik.callout
                 palette.windowText: Orvik.malai
@@ -126,6 +136,7 @@ ColumnLayout {
             }
             RowLayout {
                 Text {
+                    objectName: "delayLabel"
                     text: qsTr("Hide again after")
                     font.pixelSize: Orvik.callout
                     color: Orvik.malai
