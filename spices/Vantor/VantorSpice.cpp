@@ -129,7 +129,7 @@ void VantorSpice::countReveal() {
 void VantorSpice::scheduleAutoCollapse() {
   if (collapseWork_) collapseWork_->cancel();
   // Not a number, negative or 0 starts nothing; nor does a delay too long to time.
-  if (collapsed_ || !(autoCollapseAfter_ > 0) || autoCollapseAfter_ > longestDelay) return;
+  if (collapsed_ || !rehides()) return;
   // The handle is ours, so the re-hide can never outlive the spice; the delay
   // is the one in force now, whatever the setting says later.
   collapseWork_ = clock_->after(seconds(autoCollapseAfter_), [this] { collapse(); });
@@ -160,3 +160,5 @@ QImage VantorSpice::dividerImage(bool collapsed, int pixels, qreal devicePixelRa
   p.drawPath(path);
   return image;
 }
+
+bool VantorSpice::rehides() const { return autoCollapseAfter_ > 0 && autoCollapseAfter_ <= longestDelay; }

@@ -28,6 +28,8 @@ class VantorSpice : public Spice {
   Q_PROPERTY(bool isCollapsed READ isCollapsed NOTIFY isCollapsedChanged)
   Q_PROPERTY(bool revealOnHover READ revealOnHover WRITE setRevealOnHover NOTIFY revealOnHoverChanged)
   Q_PROPERTY(double autoCollapseAfter READ autoCollapseAfter WRITE setAutoCollapseAfter NOTIFY autoCollapseAfterChanged)
+  // Whether an expansion is followed by a re-hide at all.
+  Q_PROPERTY(bool rehides READ rehides NOTIFY autoCollapseAfterChanged)
   // A number in QML, which has no 64-bit integer; exact far beyond any day's count.
   Q_PROPERTY(double revealsToday READ revealsTodayValue NOTIFY revealsTodayChanged)
   // The moment of the last expansion, null before the first.
@@ -57,6 +59,7 @@ class VantorSpice : public Spice {
   void setRevealOnHover(bool on);
   // Seconds; 0 never re-hides.
   double autoCollapseAfter() const { return autoCollapseAfter_; }
+  bool rehides() const;
   // Stores the value every time; tells observers only of a change. Leaves a
   // pending re-hide as it is.
   void setAutoCollapseAfter(double seconds);

@@ -25,10 +25,10 @@ ColumnLayout {
         return date.toLocaleTimeString(Qt.locale(), format)
     }
 
-    // Whole seconds. A stored delay that is not a number or past any count of
-    // seconds never re-hides, so it reads as such.
-    function delayText(seconds: real): string {
-        if (seconds === 0 || !(Math.abs(seconds) < 9223372036854775808))
+    // Whole seconds; a delay that never re-hides (none, negative, not a number,
+    // longer than a timer can wait) reads as such rather than as a figure.
+    function delayText(seconds: real, rehides: bool): string {
+        if (!rehides)
             return "Never"
         return Math.trunc(seconds) + "s"
     }
@@ -105,7 +105,7 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             title: "Hides after"
-            value: root.delayText(root.spice.autoCollapseAfter)
+            value: root.delayText(root.spice.autoCollapseAfter, root.spice.rehides)
             detail: "Then it tidies itself away"
             accent: root.spice.accent
         }

@@ -73,8 +73,9 @@ Item {
                 { tag: "off the picker", stored: 10, shown: "10s" },
                 { tag: "not a number", stored: NaN, shown: "Never" },
                 { tag: "infinite", stored: Infinity, shown: "Never" },
-                { tag: "negative", stored: -5.5, shown: "-5s" },
-                { tag: "enormous", stored: 1e12, shown: "1000000000000s" },
+                { tag: "negative", stored: -5.5, shown: "Never" },
+                { tag: "enormous", stored: 1e12, shown: "Never" },
+                { tag: "23 days", stored: 1987200, shown: "1987200s" },
                 { tag: "past 64 bits", stored: 1e19, shown: "Never" },
                 { tag: "a string", stored: "4", shown: "8s" }
             ]
