@@ -43,7 +43,9 @@ function(orvik_test_environment test)
   endif()
   set_tests_properties(${test} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
   if(ARG_DESKTOP)
+    # One desktop for all: tests that dock icons or take focus must not overlap.
     set_property(TEST ${test} APPEND PROPERTY LABELS desktop)
+    set_property(TEST ${test} APPEND PROPERTY RESOURCE_LOCK desktop)
   endif()
 endfunction()
 
