@@ -1,12 +1,16 @@
 #pragma once
 
+class Pasteboard;
 class StatusBar;
+class Workspace;
 
 // The one seam for the desktop: every service the program asks of the Linux
 // session. Production installs the Linux backends at start-up (see
 // linux/LinuxDesktop.h); tests install fakes. Later services are added here.
 struct Desktop {
   StatusBar* statusBar = nullptr;
+  Pasteboard* pasteboard = nullptr;
+  Workspace* workspace = nullptr;
 
   static const Desktop& current();
   static void install(const Desktop& desktop);
