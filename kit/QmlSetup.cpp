@@ -1,8 +1,24 @@
 #include "kit/QmlSetup.h"
 
+#include "kit/ImageProviders.h"
+
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 
-void prepareQml() { QQuickStyle::setStyle(QStringLiteral("Basic")); }
+void prepareQml() {
+  QQuickStyle::setStyle(QStringLiteral("Basic"));
+  // The software renderer keeps a window of these views at about a third of
+  // the resident memory of OpenGL on Mesa (bench/renderer-memory.sh), and every
+  // kit view draws the same on it. A renderer named in the environment wins.
+  if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
 
-void prepareEngine(QQmlEngine* engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
+void prepareEngine(QQmlEngine* engine) {
+  engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+  // The engine owns its providers.
+  engine->addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
+  engine->addImageProvider(QStringLiteral("spice"), new SpicePictureProvider);
+}

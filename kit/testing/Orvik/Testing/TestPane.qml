@@ -1,5 +1,6 @@
 import QtQuick
 import Orvik.Kit
+import Orvik.Testing
 
 // A spice's pane for view tests: counts its creations per spice id.
 Rectangle {

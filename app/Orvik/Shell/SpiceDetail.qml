@@ -1,0 +1,182 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Orvik.Kit
+
+// The right-hand side of the dashboard: the selected spice's header, and below
+// it the spice's own view while it steeps or the dormant card while it rests.
+// Nothing selected, or a selection no spice answers to, leaves the bare ground.
+Rectangle {
+    id: root
+
+    required property Stall stall
+
+    // Reads the list too, so a selection whose spice arrives later finds it.
+    readonly property Spice selected: root.stall.spices.length > 0 ? root.stall.spice(root.stall.selection) : null // qmllint disable type
+    // The pane of the selection; one that is leaving fades out on its own.
+    property SpiceSheet current: null
+    // The first pane stands at once; later selections cross-fade.
+    property bool opened: false
+
+    color: Orvik.stall
+    clip: true
+
+    onSelectedChanged: if (root.opened) root.show(true)
+    Component.onCompleted: {
+        root.show(false)
+        root.opened = true
+    }
+
+    function show(animated) {
+        if (root.current && root.current.spice === root.selected) return
+        if (root.current) root.current.leave(animated)
+        root.current = root.selected ? paneComponent.createObject(root, { spice: root.selected, stall: root.stall, opacity: animated ? 0 : 1 }) : null
+        if (root.current && animated) root.current.enter()
+    }
+
+    Component {
+        id: paneComponent
+        SpiceSheet {}
+    }
+
+    // One spice's pane. A new selection makes a new pane, so nothing of the
+    // old one (its scroll offset, its own view's state) carries over.
+    component SpiceSheet: Flickable {
+        id: pane
+
+        required property Spice spice
+        required property Stall stall
+
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: stack.implicitHeight + 56
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {
+            palette.mid: Orvik.malaiFaint
+            palette.dark: Orvik.malaiDim
+        }
+
+        function enter() {
+            arrive.start()
+        }
+
+        function leave(animated) {
+            arrive.stop()
+            if (animated) {
+                depart.start()
+            } else {
+                pane.destroy()
+            }
+        }
+
+        // The spice's own view exists while the spice steeps: made anew each
+        // time it is switched on, dropped once it has faded out after it is
+        // switched off. Nothing else remakes it, so its own state lasts.
+        function follow(animated) {
+            const on = pane.spice.isEnabled
+            if (on) own.setSource(pane.spice.dashboard, { spice: pane.spice })
+            swap.stop()
+            if (animated) {
+                swap.start()
+            } else {
+                own.opacity = on ? 1 : 0
+                dormant.opacity = on ? 0 : 1
+                pane.settle()
+            }
+        }
+
+        function settle() {
+            if (!pane.spice.isEnabled) own.source = ""
+        }
+
+        Component.onCompleted: pane.follow(false)
+
+        Connections {
+            target: pane.spice
+            function onIsEnabledChanged() { pane.follow(true) }
+        }
+
+        NumberAnimation {
+            id: arrive
+            target: pane
+            property: "opacity"
+            to: 1
+            duration: Pour.steep
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: Pour.curve
+        }
+
+        SequentialAnimation {
+            id: depart
+            NumberAnimation {
+                target: pane
+                property: "opacity"
+                to: 0
+                duration: Pour.steep
+                easing.type: Easing.BezierSpline
+                easing.bezierCurve: Pour.curve
+            }
+            ScriptAction { script: pane.destroy() }
+        }
+
+        SequentialAnimation {
+            id: swap
+            ParallelAnimation {
+                NumberAnimation {
+                    target: own
+                    property: "opacity"
+                    to: pane.spice.isEnabled ? 1 : 0
+                    duration: Pour.pour
+                    easing.type: Easing.BezierSpline
+                    easing.bezierCurve: Pour.curve
+                }
+                NumberAnimation {
+                    target: dormant
+                    property: "opacity"
+                    to: pane.spice.isEnabled ? 0 : 1
+                    duration: Pour.pour
+                    easing.type: Easing.BezierSpline
+                    easing.bezierCurve: Pour.curve
+                }
+            }
+            ScriptAction { script: pane.settle() }
+        }
+
+        Column {
+            id: stack
+            x: 28
+            y: 28
+            width: Math.max(0, pane.width - 56)
+            spacing: 24
+
+            DetailHeader {
+                width: stack.width
+                spice: pane.spice
+                stall: pane.stall
+            }
+
+            // The own view and the card stand in one place and cross-fade.
+            Item {
+                id: body
+                width: stack.width
+                height: pane.spice.isEnabled ? own.height : dormant.height
+
+                Loader {
+                    id: own
+                    objectName: "ownView"
+                    width: body.width
+                    visible: opacity > 0
+                }
+
+                Dormant {
+                    id: dormant
+                    objectName: "dormant"
+                    width: body.width
+                    spice: pane.spice
+                    stall: pane.stall
+                    visible: opacity > 0
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,88 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Orvik.Kit
+import Orvik.Shell
+
+// The sidebar: the mark, every spice grouped by wave, and the steeping count.
+Rectangle {
+    id: root
+
+    required property Stall stall
+
+    color: Orvik.kettle
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Masthead {
+            Layout.fillWidth: true
+        }
+
+        Flickable {
+            id: scroller
+            objectName: "spiceListScroller"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            contentWidth: width
+            contentHeight: groups.height + 12
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {
+                palette.mid: Orvik.malaiFaint
+                palette.dark: Orvik.malaiDim
+            }
+
+            Column {
+                id: groups
+                x: 10
+                width: scroller.width - 20
+                spacing: 3
+
+                Repeater {
+                    model: Waves.all
+
+                    // One wave: its header and rows, or nothing when no spice
+                    // of the stall belongs to it.
+                    Column {
+                        id: group
+                        required property int modelData
+                        readonly property list<Spice> members: root.stall.spices.filter(s => s.wave === group.modelData) // qmllint disable type
+
+                        objectName: "wave-" + group.modelData
+                        width: groups.width
+                        spacing: 3
+                        visible: group.members.length > 0
+
+                        WaveHeader {
+                            width: group.width
+                            wave: group.modelData
+                            count: group.members.length
+                        }
+
+                        Repeater {
+                            model: group.members
+
+                            SpiceRow {
+                                required property Spice modelData
+                                objectName: "row-" + modelData.id
+                                width: group.width
+                                spice: modelData
+                                stall: root.stall
+                                selected: root.stall.selection === modelData.id
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Counterfoil {
+            objectName: "counterfoil"
+            Layout.fillWidth: true
+            stall: root.stall
+        }
+    }
+}

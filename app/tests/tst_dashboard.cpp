@@ -1,0 +1,101 @@
+#include "kit/Defaults.h"
+#include "kit/ManualClock.h"
+#include "kit/QmlSetup.h"
+#include "kit/Services.h"
+#include "kit/Stall.h"
+#include "kit/testing/TestSpice.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest>
+
+#include <memory>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(Orvik_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Orvik_TestingPlugin)
+Q_IMPORT_QML_PLUGIN(Orvik_ShellPlugin)
+
+// Builds stalls of test spices for the views, each on defaults of its own.
+// Stalls live as long as the fixture, so a view torn down after a test never
+// reads a freed spice.
+class Fixture : public QObject {
+  Q_OBJECT
+ public:
+  explicit Fixture(ManualClock* clock) : clock_(clock) {}
+
+  // A stall with the line-up's spices whose ids are given (all ten when none
+  // are), after seeding the defaults as a previous run would have left them;
+  // `reasons` replaces the reasons of some spices.
+  Q_INVOKABLE Stall* stall(const QStringList& ids = {}, const QVariantMap& seeds = {},
+                           const QVariantMap& reasons = {}) {
+    auto& entry = entries_.emplace_back(std::make_unique<Entry>());
+    for (auto it = seeds.begin(); it != seeds.end(); ++it) entry->defaults.seed(it.key(), Defaults::normalised(it.value()));
+    entry->stall = std::make_unique<Stall>(Services{clock_, &entry->defaults, nullptr});
+    QQmlEngine::setObjectOwnership(entry->stall.get(), QQmlEngine::CppOwnership);
+    for (auto identity : TestSpice::lineUp()) {
+      if (!ids.isEmpty() && !ids.contains(identity.id)) continue;
+      if (reasons.contains(identity.id)) identity.reason = reasons.value(identity.id).toString();
+      entry->stall->add(new TestSpice(identity));
+    }
+    return entry->stall.get();
+  }
+
+  // What the stall's defaults hold under `key`, or undefined.
+  Q_INVOKABLE QVariant stored(Stall* stall, const QString& key) const {
+    const Entry* e = find(stall);
+    return e ? e->defaults.object(key) : QVariant();
+  }
+  Q_INVOKABLE void forget(Stall* stall, const QString& key) {
+    if (Entry* e = find(stall)) e->defaults.remove(key);
+  }
+
+  // A file under the build folder's screenshots/, its folder made.
+  Q_INVOKABLE QString screenshotPath(const QString& name) const {
+    QDir dir(qEnvironmentVariable("ORVIK_BUILD_DIR", QDir::currentPath()));
+    dir.mkpath("screenshots");
+    return dir.filePath("screenshots/" + name);
+  }
+  Q_INVOKABLE bool exists(const QString& path) const { return QFileInfo::exists(path); }
+
+ private:
+  struct Entry {
+    MemoryDefaults defaults;
+    std::unique_ptr<Stall> stall;
+  };
+  Entry* find(const Stall* stall) const {
+    for (const auto& e : entries_) {
+      if (e->stall.get() == stall) return e.get();
+    }
+    return nullptr;
+  }
+
+  ManualClock* clock_;
+  std::vector<std::unique_ptr<Entry>> entries_;
+};
+
+class Setup : public QObject {
+  Q_OBJECT
+ public:
+  Setup() {
+    prepareQml();
+    Services::install({&clock_, &defaults_, nullptr});
+  }
+ public slots:
+  void qmlEngineAvailable(QQmlEngine* engine) {
+    prepareEngine(engine);
+    engine->rootContext()->setContextProperty("testClock", &clock_);
+    engine->rootContext()->setContextProperty("fixture", &fixture_);
+  }
+
+ private:
+  ManualClock clock_;
+  MemoryDefaults defaults_;
+  Fixture fixture_{&clock_};
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(dashboard, Setup)
+#include "tst_dashboard.moc"

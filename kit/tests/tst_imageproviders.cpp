@@ -1,0 +1,167 @@
+#include "kit/ImageProviders.h"
+#include "kit/Orvik.h"
+#include "kit/QmlSetup.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Orvik_KitPlugin)
+
+namespace {
+
+bool fullyTransparent(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(image.pixel(x, y)) != 0) return false;
+  return true;
+}
+
+// How many fully opaque pixels there are, and whether every one has `colour`.
+int opaquePixels(const QImage& image, QColor colour, bool* allOfColour) {
+  int count = 0;
+  *allOfColour = true;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      if (qAlpha(p) != 255) continue;
+      ++count;
+      if (QColor(p).rgb() != colour.rgb()) *allOfColour = false;
+    }
+  return count;
+}
+
+// The symbol names the views use, every one drawn by the kit.
+const QStringList usedSymbols = {
+    "chevron.left.2", "chevron.right.2", "pin", "pin.fill", "xmark", "xmark.circle.fill", "text.alignleft",
+    "chevron.left.forwardslash.chevron.right", "link", "paintpalette", "photo", "doc", "checkmark.circle.fill",
+    "checkmark.square.fill", "square", "arrow.up", "arrow.right", "magnifyingglass", "rectangle.lefthalf.filled",
+    "rectangle", "macwindow", "display", "laptopcomputer", "viewfinder", "app.dashed", "mic", "airpodspro", "tv",
+    "airplayaudio", "hifispeaker", "speaker.wave.2", "speaker.wave.2.fill", "speaker.slash.fill", "tray"};
+
+}  // namespace
+
+class TestImageProviders : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() { QTest::failOnWarning(QRegularExpression(".*")); }
+
+  void everyUsedSymbolIsDrawn() {
+    SymbolImageProvider provider;
+    for (const QString& name : usedSymbols) {
+      QSize size;
+      const QImage image = provider.requestImage(name + "?color=%23c4661a", &size, QSize(48, 48));
+      QCOMPARE(size, QSize(48, 48));
+      bool allBrass = false;
+      QVERIFY2(opaquePixels(image, QColor(0xc4, 0x66, 0x1a), &allBrass) > 20, qPrintable(name));
+      QVERIFY2(allBrass, qPrintable(name));
+    }
+  }
+
+  void symbolColours_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("encoded hash") << "?color=%2300ff00" << QColor(0, 255, 0);
+    QTest::newRow("plain hash") << "?color=#0000ff" << QColor(0, 0, 255);
+    QTest::newRow("with alpha") << "?color=%2380ff0000" << QColor(255, 0, 0, 128);
+    QTest::newRow("no colour is black") << "" << QColor(0, 0, 0);
+  }
+  void symbolColours() {
+    QFETCH(QString, query);
+    QFETCH(QColor, colour);
+    SymbolImageProvider provider;
+    const QImage image = provider.requestImage("square" + query, nullptr, QSize(24, 24));
+    // The middle of the square's left stroke.
+    const QColor edge = image.pixelColor(3, 12);
+    QCOMPARE(edge.alpha(), colour.alpha());
+    QCOMPARE(edge.rgb(), colour.rgb());
+  }
+
+  void unknownNamesAreTransparent_data() {
+    QTest::addColumn<QString>("id");
+    QTest::newRow("unknown symbol") << "no.such.symbol?color=%23ffffff";
+    QTest::newRow("path outside the set") << "../pictures/vantor";
+    QTest::newRow("upper case") << "XMARK";
+    QTest::newRow("empty") << "";
+  }
+  void unknownNamesAreTransparent() {
+    QFETCH(QString, id);
+    SymbolImageProvider symbols;
+    SpicePictureProvider pictures;
+    QSize size;
+    const QImage symbol = symbols.requestImage(id, &size, QSize(30, 30));
+    QCOMPARE(symbol.size(), QSize(30, 30));
+    QCOMPARE(size, QSize(30, 30));
+    QVERIFY(fullyTransparent(symbol));
+    const QImage picture = pictures.requestImage(id, &size, QSize(30, 30));
+    QCOMPARE(picture.size(), QSize(30, 30));
+    QVERIFY(fullyTransparent(picture));
+  }
+
+  void everySpiceHasAPicture() {
+    SpicePictureProvider provider;
+    for (const char* id : {"vantor", "brumel", "ostrel", "pellow", "hesk", "drummet", "lumbra", "nerrin", "zandor",
+                           "crimble"}) {
+      QVERIFY2(hasSpicePicture(id), id);
+      const QImage image = provider.requestImage(id, nullptr, QSize(64, 64));
+      // The tile's lower middle is the spice's own colour.
+      const QColor accent = colourFromHexOf(id);
+      const QColor seen = image.pixelColor(6, 56);
+      QVERIFY2(qAbs(seen.red() - accent.red()) < 8 && qAbs(seen.green() - accent.green()) < 8 &&
+                   qAbs(seen.blue() - accent.blue()) < 8,
+               id);
+    }
+  }
+
+  void dimmedPictureIsWashedOut() {
+    SpicePictureProvider provider;
+    const QColor full = provider.requestImage("zandor", nullptr, QSize(64, 64)).pixelColor(6, 56);
+    const QColor washed = provider.requestImage("zandor?dimmed=1", nullptr, QSize(64, 64)).pixelColor(6, 56);
+    QVERIFY(washed.hsvSaturationF() < full.hsvSaturationF() * 0.5);
+    QCOMPARE(washed.alpha(), 255);
+  }
+
+  void shadowLiesBelowThePicture() {
+    SpicePictureProvider provider;
+    // A 70-pixel canvas holds a 50-pixel picture with 10 pixels around it.
+    const QImage shadow = provider.requestImage("hesk?shadow=1", nullptr, QSize(70, 70));
+    QCOMPARE(shadow.size(), QSize(70, 70));
+    const QColor middle = shadow.pixelColor(35, 35);
+    QCOMPARE(middle.rgb() & 0xffffff, 0u);
+    QVERIFY(qAbs(middle.alpha() - 128) <= 2);
+    QVERIFY(shadow.pixelColor(35, 63).alpha() > 0);  // the blur spreads past the picture's edge
+    QCOMPARE(shadow.pixelColor(0, 0).alpha(), 0);
+  }
+
+  // An unknown symbol or picture in a real view logs nothing and keeps its frame.
+  void unknownNamesLogNothingInViews() {
+    QQmlEngine engine;
+    prepareEngine(&engine);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Orvik.Kit\n"
+                      "Item { width: 100; height: 40\n"
+                      "  Row { Symbol { name: \"no.such\"; size: 16 }\n"
+                      "        SpiceIcon { spiceId: \"nobody\"; size: 24; dimmed: true }\n"
+                      "        Symbol { name: \"pin.fill\"; size: 12 } } }",
+                      QUrl());
+    QScopedPointer<QObject> root(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    QQuickWindow window;
+    qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
+    window.resize(100, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage frame = window.grabWindow();
+    QVERIFY(!frame.isNull());
+  }
+
+ private:
+  static QColor colourFromHexOf(const char* id) { return Orvik::accentFor(QString::fromLatin1(id)); }
+};
+
+QTEST_MAIN(TestImageProviders)
+#include "tst_imageproviders.moc"

@@ -1,0 +1,211 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Orvik.Kit
+import Orvik.Vantor
+
+// The hider's dashboard pane: the bar picture, the state with its button, the
+// day's figures, the two settings and a word on arranging icons.
+ColumnLayout {
+    id: root
+
+    required property VantorSpice spice
+
+    // Past this many looks a day, the count turns to rust.
+    readonly property color rust: Qt.rgba(210 / 255, 84 / 255, 42 / 255, 1)
+
+    spacing: 18
+
+    // The locale's short time, held to hours and minutes (some locales' short
+    // style, C's among them, carries seconds).
+    function timeOfDay(date: date): string {
+        const format = Qt.locale().timeFormat(Locale.ShortFormat).replace(/[:.]ss?/, "")
+        return date.toLocaleTimeString(Qt.locale(), format)
+    }
+
+    component Card: Rectangle {
+        radius: Orvik.radiusPanel
+        color: Orvik.kettle
+        border.color: Orvik.rim
+        border.width: 1
+    }
+
+    BarDiagram {
+        Layout.fillWidth: true
+        collapsed: root.spice.isCollapsed
+        accent: root.spice.accent
+    }
+
+    Card {
+        Layout.fillWidth: true
+        implicitWidth: status.implicitWidth + 30
+        implicitHeight: status.implicitHeight + 30
+
+        RowLayout {
+            id: status
+            anchors.fill: parent
+            anchors.margins: 15
+            spacing: 12
+
+            SteepDot {
+                objectName: "stateDot"
+                colour: root.spice.accent
+                on: !root.spice.isCollapsed
+                size: 9
+            }
+            Text {
+                objectName: "stateText"
+                text: root.spice.isCollapsed ? qsTr("Hidden items are off the bar.") : qsTr("Hidden items are showing.")
+                font.pointSize: Orvik.callout
+                color: Orvik.malai
+            }
+            Item { Layout.fillWidth: true }
+            BrassButton {
+                objectName: "toggleButton"
+                text: root.spice.isCollapsed ? qsTr("Show") : qsTr("Hide")
+                onClicked: root.spice.toggleCollapsed()
+            }
+        }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 12
+
+        Stat {
+            objectName: "openedTile"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            title: "Opened today"
+            value: String(root.spice.revealsToday)
+            detail: root.spice.revealsToday > 7 ? "Often \u2014 maybe move one out" : "How often you went looking"
+            accent: root.spice.revealsToday >= 8 ? root.rust : root.spice.accent
+        }
+        Stat {
+            objectName: "lastTile"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            title: "Last opened"
+            value: root.spice.lastRevealed ? root.timeOfDay(root.spice.lastRevealed) : "\u2014"
+            detail: root.spice.lastRevealed ? "Most recent look" : "Not yet today"
+            accent: root.spice.accent
+        }
+        Stat {
+            objectName: "hidesTile"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            title: "Hides after"
+            value: root.spice.autoCollapseAfter === 0 ? "Never" : Math.trunc(root.spice.autoCollapseAfter) + "s"
+            detail: "Then it tidies itself away"
+            accent: root.spice.accent
+        }
+    }
+
+    Card {
+        Layout.fillWidth: true
+        implicitWidth: settings.implicitWidth + 30
+        implicitHeight: settings.implicitHeight + 30
+
+        ColumnLayout {
+            id: settings
+            anchors.fill: parent
+            anchors.margins: 15
+            spacing: 11
+
+            CheckBox {
+                objectName: "hoverToggle"
+                text: VantorWords.revealOnHover
+                font.pointSize: Orvik.callout
+                palette.windowText: Orvik.malai
+                palette.text: root.spice.accent
+                palette.base: Orvik.stall
+                checked: root.spice.revealOnHover
+                onToggled: root.spice.revealOnHover = checked
+            }
+            RowLayout {
+                Text {
+                    text: qsTr("Hide again after")
+                    font.pointSize: Orvik.callout
+                    color: Orvik.malai
+                }
+                ComboBox {
+                    id: picker
+                    objectName: "delayPicker"
+                    Layout.preferredWidth: 130
+                    font.pointSize: Orvik.callout
+                    leftPadding: 0
+                    // The dark scheme of the rest of the pane, menu included.
+                    palette.button: Orvik.kettleHi
+                    palette.buttonText: Orvik.malai
+                    palette.window: Orvik.kettleHi
+                    palette.base: Orvik.kettleHi
+                    palette.text: Orvik.malai
+                    palette.windowText: Orvik.malai
+                    palette.dark: Orvik.malaiDim
+                    palette.mid: Orvik.rim
+                    palette.highlight: root.spice.accent
+                    palette.highlightedText: Orvik.stall
+                    rightPadding: 24
+                    delegate: ItemDelegate {
+                        id: choice
+                        required property var modelData
+                        required property int index
+                        width: ListView.view ? ListView.view.width : implicitWidth
+                        text: modelData.label
+                        font: picker.font
+                        highlighted: picker.highlightedIndex === index
+                        contentItem: Text {
+                            text: choice.text
+                            font: choice.font
+                            color: choice.highlighted ? Orvik.stall : Orvik.malai
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        background: Rectangle {
+                            color: choice.highlighted ? root.spice.accent : Orvik.kettleHi
+                        }
+                    }
+                    textRole: "label"
+                    valueRole: "seconds"
+                    model: [
+                        { label: qsTr("Never"), seconds: 0 },
+                        { label: qsTr("4 seconds"), seconds: 4 },
+                        { label: qsTr("8 seconds"), seconds: 8 },
+                        { label: qsTr("15 seconds"), seconds: 15 }
+                    ]
+                    currentIndex: model.findIndex(choice => choice.seconds === root.spice.autoCollapseAfter)
+                    onActivated: root.spice.autoCollapseAfter = currentValue
+                }
+                Item { Layout.fillWidth: true }
+            }
+        }
+    }
+
+    Card {
+        Layout.fillWidth: true
+        implicitWidth: help.implicitWidth + 30
+        implicitHeight: help.implicitHeight + 30
+
+        ColumnLayout {
+            id: help
+            anchors.fill: parent
+            anchors.margins: 15
+            spacing: 6
+
+            Text {
+                text: qsTr("Arranging your icons")
+                font.pointSize: Orvik.callout
+                color: Orvik.malai
+            }
+            Text {
+                objectName: "helpText"
+                Layout.fillWidth: true
+                text: VantorWords.helpText
+                font.pointSize: Orvik.caption
+                color: Orvik.malaiDim
+                wrapMode: Text.WordWrap
+            }
+        }
+    }
+}

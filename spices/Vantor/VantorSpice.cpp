@@ -1,0 +1,162 @@
+#include "spices/Vantor/VantorSpice.h"
+
+#include "kit/Defaults.h"
+#include "kit/Observable.h"
+#include "platform/StatusBar.h"
+#include "spices/Vantor/VantorWords.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+VantorSpice::VantorSpice(const Services& services, const Desktop& desktop, QObject* parent)
+    : Spice(parent), clock_(services.clock), defaults_(services.defaults), statusBar_(desktop.statusBar) {
+  Q_ASSERT(clock_ && defaults_);
+  revealOnHover_ = defaults_->boolean(revealOnHoverKey).value_or(true);
+  autoCollapseAfter_ = saneDelay(defaults_->number(autoCollapseKey).value_or(defaultDelay));
+  collapsed_ = defaults_->boolean(collapsedKey).value_or(false);
+  revealDay_ = clock_->wallNow().date();
+}
+
+// The Stall rests the spice before it goes; this only lets go of what it holds.
+VantorSpice::~VantorSpice() = default;
+
+QString VantorSpice::role() const { return VantorWords::role(); }
+QString VantorSpice::summary() const { return VantorWords::summary(); }
+QString VantorSpice::reason() const {
+  return QStringLiteral(
+      "The strainer is the one thing on the stall that decides what gets through and what stays behind. "
+      "That is the entire job.");
+}
+
+QUrl VantorSpice::dashboard() const { return QUrl(QStringLiteral("qrc:/qt/qml/Orvik/Vantor/VantorPanel.qml")); }
+QUrl VantorSpice::menuSection() const {
+  return QUrl(QStringLiteral("qrc:/qt/qml/Orvik/Vantor/VantorMenuSection.qml"));
+}
+
+double VantorSpice::saneDelay(double seconds) {
+  if (!std::isfinite(seconds) || seconds < 0 || seconds > longestDelay) return defaultDelay;
+  return seconds;
+}
+
+void VantorSpice::setRevealOnHover(bool on) {
+  defaults_->setBool(revealOnHoverKey, on);
+  if (assign(revealOnHover_, on)) emit revealOnHoverChanged();
+}
+
+void VantorSpice::setAutoCollapseAfter(double seconds) {
+  const double delay = saneDelay(seconds);
+  defaults_->setDouble(autoCollapseKey, delay);
+  if (assign(autoCollapseAfter_, delay)) emit autoCollapseAfterChanged();
+}
+
+QVariant VantorSpice::lastRevealedValue() const {
+  return lastRevealed_ ? QVariant(*lastRevealed_) : QVariant::fromValue(nullptr);
+}
+
+void VantorSpice::setCollapsed(bool collapsed) {
+  if (assign(collapsed_, collapsed)) emit isCollapsedChanged();
+}
+
+void VantorSpice::steep() {
+  if (divider_) return;
+  if (statusBar_) {
+    divider_ = statusBar_->addItem(QString::fromLatin1(autosaveName));
+    divider_->setLength(collapsed_ ? collapsedLength : expandedLength);
+    divider_->setToolTip(VantorWords::dividerToolTip());
+    // Both buttons act alike; the middle one is left to the host.
+    connect(divider_.get(), &StatusItem::clicked, this, [this](StatusItem::Click button) {
+      if (button == StatusItem::Click::Left || button == StatusItem::Click::Right) toggleCollapsed();
+    });
+    StatusItem* item = divider_.get();
+    divider_->setPainter([this, item](int pixels, qreal dpr) {
+      return dividerImage(collapsed_, pixels, dpr, item->foreground());
+    });
+  }
+  // A divider that comes back expanded stays so until the user acts.
+  apply();
+}
+
+void VantorSpice::rest() {
+  collapseWork_.reset();
+  divider_.reset();
+}
+
+void VantorSpice::apply() {
+  if (divider_) {
+    divider_->setLength(collapsed_ ? collapsedLength : expandedLength);
+    divider_->update();
+  }
+  defaults_->setBool(collapsedKey, collapsed_);
+}
+
+void VantorSpice::toggleCollapsed() {
+  setCollapsed(!collapsed_);
+  if (!collapsed_) countReveal();
+  apply();
+  scheduleAutoCollapse();
+}
+
+void VantorSpice::reveal() {
+  if (!collapsed_) return;
+  setCollapsed(false);
+  countReveal();
+  apply();
+  scheduleAutoCollapse();
+}
+
+void VantorSpice::collapse() {
+  if (collapsed_) return;
+  // Only stopped: this may run from the re-hide's own callback.
+  if (collapseWork_) collapseWork_->cancel();
+  setCollapsed(true);
+  apply();
+}
+
+void VantorSpice::countReveal() {
+  const QDateTime now = clock_->wallNow();
+  // The count rolls over at the first reveal of a new day, not at midnight.
+  if (revealDay_ != now.date()) {
+    revealDay_ = now.date();
+    if (assign(revealsToday_, 0)) emit revealsTodayChanged();
+  }
+  ++revealsToday_;
+  emit revealsTodayChanged();
+  lastRevealed_ = now;
+  emit lastRevealedChanged();
+}
+
+void VantorSpice::scheduleAutoCollapse() {
+  if (collapseWork_) collapseWork_->cancel();
+  if (collapsed_ || !(autoCollapseAfter_ > 0)) return;
+  // The handle is ours, so the re-hide can never outlive the spice; the delay
+  // is the one in force now, whatever the setting says later.
+  collapseWork_ = clock_->after(seconds(autoCollapseAfter_), [this] { collapse(); });
+}
+
+QImage VantorSpice::dividerImage(bool collapsed, int pixels, qreal devicePixelRatio, const QColor& colour) {
+  QImage image(std::max(pixels, 1), std::max(pixels, 1), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  // In points from here: a 12 × 16 glyph in the middle of the icon.
+  p.scale(devicePixelRatio, devicePixelRatio);
+  const double side = pixels / devicePixelRatio;
+  const double mx = side / 2;
+  const double my = side / 2;
+  QPen pen(colour, 1.4);
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  const double tip = collapsed ? -1.5 : 1.5;  // the tip's offset from the chevron's centre
+  QPainterPath path;
+  for (const double cx : {mx - 1.5, mx + 2.5}) {
+    path.moveTo(cx - tip, my - 3);
+    path.lineTo(cx + tip, my);
+    path.lineTo(cx - tip, my + 3);
+  }
+  p.drawPath(path);
+  return image;
+}

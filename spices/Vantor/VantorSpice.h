@@ -1,0 +1,112 @@
+#pragma once
+
+#include "kit/Clock.h"
+#include "kit/Services.h"
+#include "kit/Spice.h"
+#include "platform/Desktop.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QImage>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+class Defaults;
+class StatusItem;
+
+// The tray hider: while it steeps it owns a divider icon of its own. Collapsed,
+// the divider asks for a length longer than any bar, so every icon to its left
+// has no room; expanded it is a small chevron icon. After an expansion it
+// collapses again by itself once the chosen delay has passed, and it counts the
+// day's expansions ("reveals").
+class VantorSpice : public Spice {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("made by the shell")
+  Q_PROPERTY(bool isCollapsed READ isCollapsed NOTIFY isCollapsedChanged)
+  Q_PROPERTY(bool revealOnHover READ revealOnHover WRITE setRevealOnHover NOTIFY revealOnHoverChanged)
+  Q_PROPERTY(double autoCollapseAfter READ autoCollapseAfter WRITE setAutoCollapseAfter NOTIFY autoCollapseAfterChanged)
+  // A number in QML, which has no 64-bit integer; exact far beyond any day's count.
+  Q_PROPERTY(double revealsToday READ revealsTodayValue NOTIFY revealsTodayChanged)
+  // The moment of the last expansion, null before the first.
+  Q_PROPERTY(QVariant lastRevealed READ lastRevealedValue NOTIFY lastRevealedChanged)
+
+ public:
+  explicit VantorSpice(const Services& services = Services::current(), const Desktop& desktop = Desktop::current(),
+                       QObject* parent = nullptr);
+  ~VantorSpice() override;
+
+  QString id() const override { return QStringLiteral("vantor"); }
+  QString name() const override { return QStringLiteral("Vantor"); }
+  QString role() const override;
+  QString summary() const override;
+  QString reason() const override;
+  bool steepsByDefault() const override { return true; }
+  Wave wave() const override { return Wave::One; }
+
+  void steep() override;
+  void rest() override;
+  QUrl dashboard() const override;
+  QUrl menuSection() const override;
+
+  bool isCollapsed() const { return collapsed_; }
+  bool revealOnHover() const { return revealOnHover_; }
+  // Stores the value every time; tells observers only of a change.
+  void setRevealOnHover(bool on);
+  // Seconds; 0 never re-hides.
+  double autoCollapseAfter() const { return autoCollapseAfter_; }
+  // Stores the value every time; tells observers only of a change. Leaves a
+  // pending re-hide as it is.
+  void setAutoCollapseAfter(double seconds);
+  qint64 revealsToday() const { return revealsToday_; }
+  double revealsTodayValue() const { return static_cast<double>(revealsToday_); }
+  std::optional<QDateTime> lastRevealed() const { return lastRevealed_; }
+  QVariant lastRevealedValue() const;
+
+  Q_INVOKABLE void toggleCollapsed();
+  Q_INVOKABLE void reveal();
+  Q_INVOKABLE void collapse();
+
+  // The divider's chevrons, pointing left while collapsed and right while
+  // expanded, drawn in `colour` into a square of `pixels` device pixels.
+  static QImage dividerImage(bool collapsed, int pixels, qreal devicePixelRatio, const QColor& colour);
+
+  static constexpr double collapsedLength = 10000;
+  static constexpr double expandedLength = 22;
+  static constexpr double defaultDelay = 8;
+  // The longest delay taken from the settings; anything longer, negative or not
+  // a finite number can only be a damaged setting, and falls back to the default.
+  static constexpr double longestDelay = 24 * 60 * 60;
+  static constexpr const char* collapsedKey = "vantor.collapsed";
+  static constexpr const char* revealOnHoverKey = "vantor.revealOnHover";
+  static constexpr const char* autoCollapseKey = "vantor.autoCollapse";
+  static constexpr const char* autosaveName = "orvik.vantor.divider";
+
+ signals:
+  void isCollapsedChanged();
+  void revealOnHoverChanged();
+  void autoCollapseAfterChanged();
+  void revealsTodayChanged();
+  void lastRevealedChanged();
+
+ private:
+  void setCollapsed(bool collapsed);
+  void apply();
+  void countReveal();
+  void scheduleAutoCollapse();
+  static double saneDelay(double seconds);
+
+  Clock* clock_;
+  Defaults* defaults_;
+  StatusBar* statusBar_;
+  bool collapsed_ = false;
+  bool revealOnHover_ = true;
+  double autoCollapseAfter_ = defaultDelay;
+  std::unique_ptr<StatusItem> divider_;
+  Timer collapseWork_;
+  qint64 revealsToday_ = 0;
+  std::optional<QDateTime> lastRevealed_;
+  QDate revealDay_;
+};

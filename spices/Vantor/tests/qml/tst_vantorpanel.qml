@@ -1,0 +1,135 @@
+import QtQuick
+import QtTest
+import Orvik.Kit
+import Orvik.Vantor
+
+Item {
+    id: top
+    width: 640
+    height: 700
+
+    Component { id: panelMaker; VantorPanel { width: 600 } }
+    Component { id: sectionMaker; VantorMenuSection { width: 260 } }
+
+    TestCase {
+        name: "VantorPanel"
+        when: windowShown
+
+        function makePanel(seeds) {
+            return createTemporaryObject(panelMaker, top, { spice: rig.makeSpice(seeds) })
+        }
+        function tile(panel, name, part) { return findChild(findChild(panel, name), part) }
+        function reveal(spice, times) {
+            for (let i = 0; i < times; ++i) { spice.toggleCollapsed(); spice.toggleCollapsed() }
+        }
+
+        function test_showButtonExpandsAndCounts() {
+            const panel = makePanel({ "vantor.collapsed": true })
+            compare(findChild(panel, "stateDot").on, false)
+            compare(findChild(panel, "stateText").text, "Hidden items are off the bar.")
+            const button = findChild(panel, "toggleButton")
+            compare(button.text, "Show")
+            mouseClick(button)
+            compare(panel.spice.revealsToday, 1)
+            compare(findChild(panel, "stateDot").on, true)
+            compare(findChild(panel, "stateText").text, "Hidden items are showing.")
+            compare(button.text, "Hide")
+            compare(tile(panel, "openedTile", "value").text, "1")
+        }
+
+        function test_openedTileTurnsRustPastSeven_data() {
+            return [
+                { tag: "7", reveals: 7, detail: "How often you went looking", rust: false },
+                { tag: "8", reveals: 8, detail: "Often \u2014 maybe move one out", rust: true }
+            ]
+        }
+        function test_openedTileTurnsRustPastSeven(row) {
+            const panel = makePanel({ "vantor.collapsed": true, "vantor.autoCollapse": 0 })
+            reveal(panel.spice, row.reveals)
+            compare(tile(panel, "openedTile", "value").text, String(row.reveals))
+            compare(tile(panel, "openedTile", "detail").text, row.detail)
+            compare(tile(panel, "openedTile", "value").color,
+                    row.rust ? Qt.rgba(210 / 255, 84 / 255, 42 / 255, 1) : panel.spice.accent)
+        }
+
+        function test_lastOpenedShowsTheTimeOfDay() {
+            const panel = makePanel({ "vantor.collapsed": true })
+            compare(tile(panel, "lastTile", "value").text, "\u2014")
+            compare(tile(panel, "lastTile", "detail").text, "Not yet today")
+            rig.advanceMs(5 * 60 * 1000)
+            panel.spice.toggleCollapsed()
+            const shown = tile(panel, "lastTile", "value").text
+            verify(/^0?9[:.]05(\s?[AaPp]\.?[Mm]\.?)?$/.test(shown), shown)
+            compare(tile(panel, "lastTile", "detail").text, "Most recent look")
+        }
+
+        function test_hidesAfterTile_data() {
+            return [
+                { tag: "never", stored: 0, shown: "Never" },
+                { tag: "default", stored: undefined, shown: "8s" },
+                { tag: "4", stored: 4, shown: "4s" },
+                { tag: "15", stored: 15, shown: "15s" },
+                { tag: "4.9 truncates", stored: 4.9, shown: "4s" },
+                { tag: "off the picker", stored: 10, shown: "10s" },
+                { tag: "not a number", stored: NaN, shown: "8s" },
+                { tag: "infinite", stored: Infinity, shown: "8s" },
+                { tag: "negative", stored: -5, shown: "8s" },
+                { tag: "enormous", stored: 1e12, shown: "8s" },
+                { tag: "a string", stored: "4", shown: "8s" }
+            ]
+        }
+        function test_hidesAfterTile(row) {
+            const seeds = row.stored === undefined ? {} : { "vantor.autoCollapse": row.stored }
+            const panel = makePanel(seeds)
+            compare(tile(panel, "hidesTile", "value").text, row.shown)
+            compare(tile(panel, "hidesTile", "detail").text, "Then it tidies itself away")
+        }
+
+        function test_pickerAndToggleStoreTheSettings() {
+            const panel = makePanel({})
+            const picker = findChild(panel, "delayPicker")
+            compare(picker.displayText, "8 seconds")
+            picker.forceActiveFocus()
+            keyClick(Qt.Key_Down)
+            compare(picker.displayText, "15 seconds")
+            compare(panel.spice.autoCollapseAfter, 15)
+            compare(rig.stored("vantor.autoCollapse"), 15)
+            compare(tile(panel, "hidesTile", "value").text, "15s")
+            keyClick(Qt.Key_Up)
+            keyClick(Qt.Key_Up)
+            keyClick(Qt.Key_Up)
+            compare(rig.stored("vantor.autoCollapse"), 0)
+            compare(tile(panel, "hidesTile", "value").text, "Never")
+
+            const toggle = findChild(panel, "hoverToggle")
+            compare(toggle.checked, true)
+            mouseClick(toggle)
+            compare(panel.spice.revealOnHover, false)
+            compare(rig.stored("vantor.revealOnHover"), false)
+        }
+
+        function test_helpTextWrapsAndIsNeverCut() {
+            const panel = makePanel({})
+            const help = findChild(panel, "helpText")
+            for (const width of [600, 320]) {
+                panel.width = width
+                waitForRendering(panel)
+                verify(help.lineCount >= 2)
+                verify(!help.truncated)
+                compare(help.height, help.implicitHeight)
+            }
+        }
+
+        function test_menuSectionToggles() {
+            const section = createTemporaryObject(sectionMaker, top,
+                                                  { spice: rig.makeSpice({ "vantor.collapsed": true }) })
+            compare(findChild(section, "label").text, "Show hidden items")
+            compare(findChild(section, "chevrons").name, "chevron.left.2")
+            mouseClick(section)
+            compare(section.spice.revealsToday, 1)
+            compare(section.spice.isCollapsed, false)
+            compare(findChild(section, "label").text, "Hide items")
+            compare(findChild(section, "chevrons").name, "chevron.right.2")
+        }
+    }
+}
