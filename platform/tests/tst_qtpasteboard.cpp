@@ -1,31 +1,8 @@
 #include "platform/linux/QtPasteboard.h"
-#include "platform/tests/ProbeWindow.h"
+#include "platform/tests/X11Probes.h"
 
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTest>
-
-namespace {
-
-// xclip serves the selection until another owner takes it; it is stopped at the end.
-struct Xclip {
-  QProcess process;
-  explicit Xclip(const QStringList& args, const QByteArray& input = {}) {
-    process.start("xclip", args);
-    if (!input.isNull()) {
-      process.write(input);
-      process.closeWriteChannel();
-    }
-  }
-  ~Xclip() {
-    if (process.state() != QProcess::NotRunning) {
-      process.kill();
-      process.waitForFinished();
-    }
-  }
-};
-
-}  // namespace
 
 // Against the headless desktop's X server, on the xcb platform.
 class TestQtPasteboard : public QObject {
@@ -57,11 +34,7 @@ class TestQtPasteboard : public QObject {
     const qint64 start = board.changeCount();
     board.writeString("put back ✓");
     QCOMPARE(board.changeCount(), start + 1);
-    // Our process serves the selection, so the event loop runs while xclip reads.
-    QProcess read;
-    read.start("xclip", {"-o", "-selection", "clipboard"});
-    QTRY_COMPARE_WITH_TIMEOUT(read.state(), QProcess::NotRunning, 5000);
-    QCOMPARE(QString::fromUtf8(read.readAllStandardOutput()), QString("put back ✓"));
+    QCOMPARE(Xclip::read(), QString("put back ✓"));
     // No late notice of our own write: the next copy is the only change after it.
     Xclip next({"-selection", "clipboard"}, "next");
     QTRY_COMPARE_WITH_TIMEOUT(board.changeCount(), start + 2, 5000);

@@ -1,24 +1,12 @@
 #include "platform/linux/X11Workspace.h"
-#include "platform/tests/ProbeWindow.h"
+#include "platform/tests/X11Probes.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 // Against the headless desktop's X server and openbox.
 class TestX11Workspace : public QObject {
   Q_OBJECT
  private slots:
-  void initTestCase() {
-    QVERIFY(data_.isValid());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(data_.path()));
-    QDir().mkpath(data_.filePath("applications"));
-    QFile entry(data_.filePath("applications/orvik-probe.desktop"));
-    QVERIFY(entry.open(QIODevice::WriteOnly));
-    entry.write("[Desktop Entry]\nType=Application\nName=Probe Editor\nStartupWMClass=OrvikProbe\n");
-  }
-
   void namesTheActiveWindowsProgram_data() {
     QTest::addColumn<QByteArray>("instance");
     QTest::addColumn<QByteArray>("className");
@@ -49,7 +37,7 @@ class TestX11Workspace : public QObject {
   }
 
  private:
-  QTemporaryDir data_;
+  ProbeDataHome home_;
 };
 
 QTEST_MAIN(TestX11Workspace)

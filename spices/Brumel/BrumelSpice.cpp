@@ -174,8 +174,21 @@ Wound::Kind BrumelSpice::detectKind(QStringView text) {
       QStringLiteral("func "),  QStringLiteral("class "), QStringLiteral("import "), QStringLiteral("const "),
       QStringLiteral("def "),   QStringLiteral("return "), QStringLiteral("=> "),    QStringLiteral("();"),
       QStringLiteral("{\n"),    QStringLiteral("</"),     QStringLiteral("SELECT ")};
-  for (const QString& marker : markers) {
-    if (t.contains(marker)) return Wound::Kind::Code;
+  // One pass, whatever the length: look for a marker only where one of their
+  // first characters stands (eleven searches of a huge copy took most of a second).
+  static const std::array<bool, 128> starts = [] {
+    std::array<bool, 128> set{};
+    for (const QString& marker : markers) set[marker.front().unicode()] = true;
+    return set;
+  }();
+  const char16_t* chars = t.utf16();
+  for (qsizetype i = 0; i < t.size(); ++i) {
+    const char16_t c = chars[i];
+    if (c >= 128 || !starts[c]) continue;
+    const QStringView rest = t.sliced(i);
+    for (const QString& marker : markers) {
+      if (rest.startsWith(marker)) return Wound::Kind::Code;
+    }
   }
   return Wound::Kind::Text;
 }
