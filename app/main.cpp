@@ -1,19 +1,34 @@
+#include "app/AppDelegate.h"
+#include "app/QuickShellWindows.h"
+#include "app/SingleInstance.h"
 #include "app/UnixSignals.h"
+#include "app/Updates.h"
 #include "kit/Clock.h"
 #include "kit/Defaults.h"
 #include "kit/Environment.h"
 #include "kit/QmlSetup.h"
 #include "kit/Services.h"
-#include "kit/Stall.h"
 #include "platform/linux/LinuxDesktop.h"
+#include "spices/Pellow/Vitals.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 int main(int argc, char** argv) {
   prepareQml();
   QApplication app(argc, argv);
-  QApplication::setApplicationName("Orvik");
+  QApplication::setApplicationName(QStringLiteral("Orvik"));
+  QApplication::setApplicationVersion(QStringLiteral(ORVIK_VERSION));
+  QApplication::setDesktopFileName(QStringLiteral("orvik"));
+  // Closing the dashboard or the onboarding leaves the program in the tray.
   QApplication::setQuitOnLastWindowClosed(false);
+
+  SingleInstance instance;
+  if (!instance.acquire()) {
+    std::fputs("Orvik is already running.\n", stderr);
+    return 1;
+  }
 
   SystemClock clock;
   JsonFileDefaults defaults(JsonFileDefaults::standardPath());
@@ -22,9 +37,15 @@ int main(int argc, char** argv) {
   LinuxDesktop linuxDesktop;
   Desktop::install(linuxDesktop.desktop());
 
-  Stall stall;
+  QuickShellWindows windows;
+  Updates updates;
+  // The shell's own reader: it measures the processor since its own last reading.
+  auto reader = std::make_shared<VitalsReader>();
+  AppDelegate delegate({&windows, &updates, [reader] { return reader->read().cpu; }, {}});
+
   UnixSignals signals_;
   QObject::connect(&signals_, &UnixSignals::terminationRequested, &app, [] { QApplication::quit(); });
-  QObject::connect(&app, &QApplication::aboutToQuit, &stall, [&stall] { stall.restAll(); });
+  QObject::connect(&app, &QApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
+  delegate.applicationDidFinishLaunching();
   return app.exec();
 }

@@ -3,6 +3,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 class QtTimerHandle final : public TimerHandle {
@@ -10,8 +13,10 @@ class QtTimerHandle final : public TimerHandle {
   QtTimerHandle(Duration interval, bool repeat, std::function<void()> action) {
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setSingleShot(!repeat);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(interval);
-    timer_.setInterval(std::max<qint64>(0, ms.count()));
+    // QTimer counts in int milliseconds: a longer wait would wrap to a short or
+    // negative one, so it waits as long as QTimer can (about 24.8 days).
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(interval).count();
+    timer_.setInterval(int(std::clamp<qint64>(ms, 0, std::numeric_limits<int>::max())));
     QObject::connect(&timer_, &QTimer::timeout, [action = std::move(action)] { action(); });
     timer_.start();
   }

@@ -33,7 +33,7 @@ class Orvik : public QObject {
   Q_PROPERTY(qreal radiusControl READ radiusControl CONSTANT)
   Q_PROPERTY(qreal radiusPanel READ radiusPanel CONSTANT)
   Q_PROPERTY(qreal radiusWindow READ radiusWindow CONSTANT)
-  // Text styles as point sizes.
+  // Text styles, in the logical pixels the whole layout is measured in (use as font.pixelSize).
   Q_PROPERTY(qreal largeTitle READ largeTitle CONSTANT)
   Q_PROPERTY(qreal title READ title CONSTANT)
   Q_PROPERTY(qreal title2 READ title2 CONSTANT)

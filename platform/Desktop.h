@@ -2,6 +2,7 @@
 
 class Pasteboard;
 class StatusBar;
+class WindowTrust;
 class Workspace;
 
 // The one seam for the desktop: every service the program asks of the Linux
@@ -9,6 +10,7 @@ class Workspace;
 // linux/LinuxDesktop.h); tests install fakes. Later services are added here.
 struct Desktop {
   StatusBar* statusBar = nullptr;
+  WindowTrust* windowTrust = nullptr;
   Pasteboard* pasteboard = nullptr;
   Workspace* workspace = nullptr;
 

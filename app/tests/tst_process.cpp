@@ -22,6 +22,7 @@ class TestProcess : public QObject {
     QProcess orvik;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("XDG_RUNTIME_DIR", home.path());
     env.insert("QT_QPA_PLATFORM", "offscreen");
     orvik.setProcessEnvironment(env);
     orvik.start(ORVIK_EXECUTABLE, {});
@@ -32,6 +33,29 @@ class TestProcess : public QObject {
     QVERIFY(orvik.waitForFinished(10000));
     QCOMPARE(orvik.exitStatus(), QProcess::NormalExit);
     QCOMPARE(orvik.exitCode(), 0);
+  }
+
+  void secondInstanceExitsAtOnce() {
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("XDG_RUNTIME_DIR", home.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(ORVIK_EXECUTABLE, {});
+    QVERIFY(first.waitForStarted());
+    QTRY_VERIFY(QFile::exists(home.filePath("orvik.lock")));
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(ORVIK_EXECUTABLE, {});
+    QVERIFY(second.waitForFinished(5000));
+    QCOMPARE(second.exitCode(), 1);
+    QVERIFY(second.readAllStandardError().contains("Orvik is already running"));
+    QCOMPARE(first.state(), QProcess::Running);
+    first.terminate();
+    QVERIFY(first.waitForFinished(10000));
+    QCOMPARE(first.exitCode(), 0);
   }
 };
 

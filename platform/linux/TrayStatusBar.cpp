@@ -30,7 +30,7 @@ class TrayItem final : public StatusItem {
           break;
       }
     });
-    icon_.show();
+    // Shown with its first image: a tray icon shown without one only warns.
     // The host's icon size is known only once docked; redraw when it settles.
     QTimer::singleShot(1500, this, [this] { update(); });
   }
@@ -49,6 +49,7 @@ class TrayItem final : public StatusItem {
     QImage image = painter_(static_cast<int>(points * dpr), dpr);
     image.setDevicePixelRatio(dpr);
     icon_.setIcon(QIcon(QPixmap::fromImage(image)));
+    if (!icon_.isVisible()) icon_.show();
   }
 
   void setLength(double length) override { length_ = length; }

@@ -7,16 +7,17 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimeZone>
 
-#include <cmath>
+#include <algorithm>
 
 VantorSpice::VantorSpice(const Services& services, const Desktop& desktop, QObject* parent)
     : Spice(parent), clock_(services.clock), defaults_(services.defaults), statusBar_(desktop.statusBar) {
   Q_ASSERT(clock_ && defaults_);
   revealOnHover_ = defaults_->boolean(revealOnHoverKey).value_or(true);
-  autoCollapseAfter_ = saneDelay(defaults_->number(autoCollapseKey).value_or(defaultDelay));
+  autoCollapseAfter_ = defaults_->number(autoCollapseKey).value_or(defaultDelay);
   collapsed_ = defaults_->boolean(collapsedKey).value_or(false);
-  revealDay_ = clock_->wallNow().date();
+  revealDay_ = startOfDay(clock_->wallNow());
 }
 
 // The Stall rests the spice before it goes; this only lets go of what it holds.
@@ -35,10 +36,8 @@ QUrl VantorSpice::menuSection() const {
   return QUrl(QStringLiteral("qrc:/qt/qml/Orvik/Vantor/VantorMenuSection.qml"));
 }
 
-double VantorSpice::saneDelay(double seconds) {
-  if (!std::isfinite(seconds) || seconds < 0 || seconds > longestDelay) return defaultDelay;
-  return seconds;
-}
+// An instant, not a date: the same date in another time zone is another day.
+QDateTime VantorSpice::startOfDay(const QDateTime& now) { return now.date().startOfDay(now.timeZone()); }
 
 void VantorSpice::setRevealOnHover(bool on) {
   defaults_->setBool(revealOnHoverKey, on);
@@ -46,9 +45,8 @@ void VantorSpice::setRevealOnHover(bool on) {
 }
 
 void VantorSpice::setAutoCollapseAfter(double seconds) {
-  const double delay = saneDelay(seconds);
-  defaults_->setDouble(autoCollapseKey, delay);
-  if (assign(autoCollapseAfter_, delay)) emit autoCollapseAfterChanged();
+  defaults_->setDouble(autoCollapseKey, seconds);
+  if (assign(autoCollapseAfter_, seconds)) emit autoCollapseAfterChanged();
 }
 
 QVariant VantorSpice::lastRevealedValue() const {
@@ -117,8 +115,9 @@ void VantorSpice::collapse() {
 void VantorSpice::countReveal() {
   const QDateTime now = clock_->wallNow();
   // The count rolls over at the first reveal of a new day, not at midnight.
-  if (revealDay_ != now.date()) {
-    revealDay_ = now.date();
+  const QDateTime today = startOfDay(now);
+  if (revealDay_ != today) {
+    revealDay_ = today;
     if (assign(revealsToday_, 0)) emit revealsTodayChanged();
   }
   ++revealsToday_;
@@ -129,7 +128,8 @@ void VantorSpice::countReveal() {
 
 void VantorSpice::scheduleAutoCollapse() {
   if (collapseWork_) collapseWork_->cancel();
-  if (collapsed_ || !(autoCollapseAfter_ > 0)) return;
+  // Not a number, negative or 0 starts nothing; nor does a delay too long to time.
+  if (collapsed_ || !(autoCollapseAfter_ > 0) || autoCollapseAfter_ > longestDelay) return;
   // The handle is ours, so the re-hide can never outlive the spice; the delay
   // is the one in force now, whatever the setting says later.
   collapseWork_ = clock_->after(seconds(autoCollapseAfter_), [this] { collapse(); });

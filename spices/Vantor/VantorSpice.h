@@ -5,11 +5,11 @@
 #include "kit/Spice.h"
 #include "platform/Desktop.h"
 
-#include <QDate>
 #include <QDateTime>
 #include <QImage>
 #include <QVariant>
 
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -76,9 +76,9 @@ class VantorSpice : public Spice {
   static constexpr double collapsedLength = 10000;
   static constexpr double expandedLength = 22;
   static constexpr double defaultDelay = 8;
-  // The longest delay taken from the settings; anything longer, negative or not
-  // a finite number can only be a damaged setting, and falls back to the default.
-  static constexpr double longestDelay = 24 * 60 * 60;
+  // The longest re-hide a timer can hold (about 24 days). Longer delays can only
+  // come from a damaged setting; they wait for ever, like 0.
+  static constexpr double longestDelay = std::numeric_limits<int>::max() / 1000.0;
   static constexpr const char* collapsedKey = "vantor.collapsed";
   static constexpr const char* revealOnHoverKey = "vantor.revealOnHover";
   static constexpr const char* autoCollapseKey = "vantor.autoCollapse";
@@ -96,7 +96,7 @@ class VantorSpice : public Spice {
   void apply();
   void countReveal();
   void scheduleAutoCollapse();
-  static double saneDelay(double seconds);
+  static QDateTime startOfDay(const QDateTime& now);
 
   Clock* clock_;
   Defaults* defaults_;
@@ -108,5 +108,5 @@ class VantorSpice : public Spice {
   Timer collapseWork_;
   qint64 revealsToday_ = 0;
   std::optional<QDateTime> lastRevealed_;
-  QDate revealDay_;
+  QDateTime revealDay_;
 };

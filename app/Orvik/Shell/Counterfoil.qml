@@ -33,7 +33,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("%1 of %2 steeping").arg(root.stall.steepingCount).arg(root.stall.spices.length) // qmllint disable type
                 textFormat: Text.PlainText
-                font.pointSize: 10
+                font.pixelSize: 10
                 font.family: Orvik.monospace
                 color: Orvik.malaiFaint
             }

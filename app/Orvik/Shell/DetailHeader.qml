@@ -13,6 +13,7 @@ RowLayout {
     spacing: 18
 
     SpiceIcon {
+        objectName: "detailIcon"
         Layout.alignment: Qt.AlignVCenter
         spiceId: root.spice.id
         size: 88
@@ -43,7 +44,7 @@ RowLayout {
                 text: root.spice.name
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font.pointSize: 28
+                font.pixelSize: 28
                 color: Orvik.malai
             }
 
@@ -61,7 +62,7 @@ RowLayout {
                     anchors.centerIn: parent
                     text: root.spice.role.toUpperCase()
                     textFormat: Text.PlainText
-                    font.pointSize: 9
+                    font.pixelSize: 9
                     font.weight: Font.DemiBold
                     font.letterSpacing: 0.8
                     color: root.spice.accent
@@ -75,7 +76,7 @@ RowLayout {
             text: root.spice.summary
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font.pointSize: Orvik.callout
+            font.pixelSize: Orvik.callout
             color: Orvik.malaiDim
         }
     }
@@ -84,6 +85,8 @@ RowLayout {
         id: toggle
         objectName: "steepSwitch"
         Layout.alignment: Qt.AlignVCenter
+        // The spacer before the switch has the stack's spacing on both sides.
+        Layout.leftMargin: 18
         tint: root.spice.accent
         Accessible.name: root.spice.name
         checked: root.spice.isEnabled

@@ -35,7 +35,7 @@ Rectangle {
             text: qsTr("%1 is not in the cup.").arg(root.spice.name)
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font.pointSize: Orvik.callout
+            font.pixelSize: Orvik.callout
             color: Orvik.malaiDim
         }
 
@@ -45,7 +45,7 @@ Rectangle {
             text: qsTr("While it is off it holds no timers and no observers.")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font.pointSize: Orvik.caption
+            font.pixelSize: Orvik.caption
             color: Orvik.malaiFaint
         }
 

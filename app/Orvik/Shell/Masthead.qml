@@ -26,7 +26,7 @@ Item {
 
         Text {
             text: qsTr("Orvik")
-            font.pointSize: 17
+            font.pixelSize: 17
             font.weight: Font.Medium
             color: Orvik.malai
         }
@@ -34,7 +34,7 @@ Item {
         Text {
             width: words.width
             text: qsTr("dus masale, ek pyaali")
-            font.pointSize: 10
+            font.pixelSize: 10
             font.italic: true
             color: Orvik.malaiFaint
             elide: Text.ElideRight

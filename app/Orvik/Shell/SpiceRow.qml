@@ -83,10 +83,11 @@ Item {
         dimmed: !root.spice.isEnabled
     }
 
+    // The stack's spacing stands on both sides of the spacer before the dot.
     Column {
         id: texts
         x: icon.x + icon.width + 11
-        width: Math.max(0, dot.x - 4 - x)
+        width: Math.max(0, dot.x - 11 - 4 - 11 - x)
         anchors.verticalCenter: parent.verticalCenter
         spacing: 1
 
@@ -97,7 +98,7 @@ Item {
             text: root.spice.name
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font.pointSize: 13.5
+            font.pixelSize: 14
             color: root.selected ? Orvik.malai : Orvik.malaiDim
             Behavior on color {
                 ColorAnimation { duration: Pour.sip; easing.type: Easing.BezierSpline; easing.bezierCurve: Pour.curve }
@@ -120,7 +121,7 @@ Item {
                 textFormat: Text.PlainText
                 maximumLineCount: 1
                 elide: Text.ElideRight
-                font.pointSize: 11
+                font.pixelSize: 11
                 color: Orvik.malaiFaint
                 opacity: 1 - root.reveal
                 visible: opacity > 0
@@ -133,7 +134,7 @@ Item {
                 text: root.spice.reason
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font.pointSize: 10
+                font.pixelSize: 10
                 color: Orvik.malaiFaint
                 opacity: root.reveal
                 visible: opacity > 0

@@ -20,7 +20,7 @@ Item {
         text: Waves.title(root.wave).toUpperCase()
         textFormat: Text.PlainText
         elide: Text.ElideRight
-        font.pointSize: 10
+        font.pixelSize: 10
         font.weight: Font.DemiBold
         font.letterSpacing: 0.9
         color: Orvik.malaiFaint
@@ -33,7 +33,7 @@ Item {
         y: 16 + (root.height - 22 - height) / 2
         text: String(root.count)
         textFormat: Text.PlainText
-        font.pointSize: 10
+        font.pixelSize: 10
         font.family: Orvik.monospace
         color: Orvik.malaiFaint
     }

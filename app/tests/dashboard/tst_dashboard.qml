@@ -190,7 +190,10 @@ Item {
             const view = dashboard(stall)
             const sheet = sheetOf(view)
             const card = findChild(sheet, "dormant")
+            const picture = findChild(sheet, "detailIcon")
             verify(card.visible)
+            verify(picture.dimmed)
+            verify(!findChild(sheet, "steepSwitch").checked)
             compare(findChild(card, "dormantLine").text, "Brumel is not in the cup.")
             const add = findChild(card, "addButton")
             compare(add.text, "Add Brumel")
@@ -200,6 +203,7 @@ Item {
             verify(stall.spice("brumel").isEnabled)
             compare(fixture.stored(stall, "spice.brumel.enabled"), true)
             verify(findChild(sheet, "steepSwitch").checked)
+            verify(!picture.dimmed)
             verify(findChild(view, "dot-brumel").on)
             tryVerify(() => !card.visible)
             const own = ownView(view, "brumel")
@@ -210,6 +214,7 @@ Item {
             // Off again: the card comes back and the own view is dropped.
             mouseClick(findChild(sheet, "steepSwitch"))
             tryVerify(() => card.visible && card.opacity === 1)
+            verify(picture.dimmed)
             tryVerify(() => ownView(view, "brumel") === null)
         }
 
@@ -278,6 +283,9 @@ Item {
             verify(!findChild(r, "role").visible)
             compare(findChild(r, "reason").text, longReason)
             verify(findChild(r, "reason").lineCount > 1, "the reason wraps")
+            // Row spacing 11 on both sides of the 4-point spacer keeps it off the dot.
+            const reason = place(view, findChild(r, "reason"))
+            compare(place(view, findChild(r, "rowDot")).x - (reason.x + reason.width), 26)
             verify(r.height > height)
             compare(place(view, below).y - belowY, r.height - height)
 
@@ -321,7 +329,7 @@ Item {
             const summary = place(view, findChild(sheet, "detailSummary"))
             compare(findChild(sheet, "detailName").lineCount, 1)
             verify(toggle.x + toggle.width <= data.w - 28, "switch inside the pane")
-            verify(summary.x + summary.width <= toggle.x, "summary clear of the switch")
+            verify(summary.x + summary.width + 36 <= toggle.x, "the spacer and its two spacings before the switch")
             const add = place(view, findChild(sheet, "addButton"))
             verify(add.x >= card.x && add.x + add.width <= card.x + card.width)
         }
@@ -329,12 +337,13 @@ Item {
         function test_screenshot_data() {
             return [
                 { tag: "dashboard", selection: "pellow", hover: "", w: 960, h: 640 },
-                { tag: "dashboard-dormant", selection: "lumbra", hover: "hesk", w: 960, h: 640 },
+                { tag: "dashboard-dormant", selection: "lumbra", hover: "hesk", w: 960, h: 640,
+                  reasons: { hesk: "Tells you how much charge is left and how long it will last." } },
                 { tag: "dashboard-minimum", selection: "crimble", hover: "", w: 840, h: 560 },
             ]
         }
         function test_screenshot(data) {
-            const view = dashboard(fixture.stall([], { "stall.selection": data.selection }), data.w, data.h)
+            const view = dashboard(fixture.stall([], { "stall.selection": data.selection }, data.reasons || {}), data.w, data.h)
             if (data.hover) {
                 enter(row(view, data.hover))
                 testClock.advanceMs(400)

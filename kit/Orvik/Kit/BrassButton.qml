@@ -6,7 +6,7 @@ import Orvik.Kit
 Button {
     id: control
 
-    font.pointSize: Orvik.callout
+    font.pixelSize: Orvik.callout
     font.weight: Font.Medium
     leftPadding: 14
     rightPadding: 14
@@ -21,6 +21,7 @@ Button {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
+        textFormat: Text.PlainText
     }
 
     background: Rectangle {

@@ -6,7 +6,8 @@ import Orvik.Kit
 Button {
     id: control
 
-    font.pointSize: Orvik.callout
+    font.pixelSize: Orvik.callout
+    font.weight: Font.Normal
     leftPadding: 14
     rightPadding: 14
     topPadding: 7
@@ -20,6 +21,7 @@ Button {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
+        textFormat: Text.PlainText
     }
 
     background: Rectangle {

@@ -21,7 +21,7 @@ Item {
         text: root.value
         textFormat: Text.PlainText
         font.family: Orvik.monospace
-        font.pointSize: Orvik.body
+        font.pixelSize: Orvik.body
         color: Orvik.malai
     }
 
@@ -34,7 +34,7 @@ Item {
         text: root.hasUnit ? String(root.unit) : ""
         textFormat: Text.PlainText
         font.family: Orvik.monospace
-        font.pointSize: Orvik.body
+        font.pixelSize: Orvik.body
         color: Orvik.malaiDim
     }
 }

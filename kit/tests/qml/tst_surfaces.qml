@@ -42,7 +42,7 @@ Rectangle {
             contentItem: Reading { id: wrappedReading; value: "42"; unit: "%" }
         }
     }
-    Text { id: probe; text: "42"; font.family: Orvik.monospace; font.pointSize: Orvik.body }
+    Text { id: probe; text: "42"; font.family: Orvik.monospace; font.pixelSize: Orvik.body }
 
     function isColour(c, r, g, b) {
         return Math.abs(c.r - r) < 0.02 && Math.abs(c.g - g) < 0.02 && Math.abs(c.b - b) < 0.02
@@ -125,7 +125,7 @@ Rectangle {
             for (const name of ["value", "unit"]) {
                 const text = findChild(wrappedReading, name)
                 compare(text.font.family, Orvik.monospace)
-                compare(text.font.pointSize, Orvik.body)
+                compare(text.font.pixelSize, Orvik.body)
             }
             compare(findChild(wrappedReading, "value").color, Orvik.malai)
             compare(findChild(wrappedReading, "unit").color, Orvik.malaiDim)

@@ -63,6 +63,8 @@ struct Fixture {
       spice->collapse();
     } else if (verb == "wait") {
       clock.advance(seconds(arg.toDouble()));
+    } else if (verb == "wallAt") {  // the wall clock set to an ISO time with its UTC offset
+      clock.setWallTime(QDateTime::fromString(arg, Qt::ISODate));
     } else if (verb == "setDelay") {
       spice->setAutoCollapseAfter(arg.toDouble());
     } else if (verb == "length") {
@@ -156,18 +158,29 @@ class TestVantorSpice : public QObject {
         << QVariantMap{{"vantor.collapsed", true}, {"vantor.autoCollapse", 0.0}}
         << QStringList{"steep",    "toggle",    "toggle", "toggle",  "toggle", "toggle", "reveals 3",
                        "wait 120", "reveals 3", "toggle", "toggle", "reveals 1", "last 03-03T00:01:00"};
-    QTest::newRow("a stored NaN delay is the default") << QVariantMap{{"vantor.autoCollapse", nan}}
-                                                       << QStringList{"delay 8", "steep", "toggle", "toggle",
-                                                                      "wait 8", "collapsed true"};
-    QTest::newRow("a stored infinite delay is the default")
-        << QVariantMap{{"vantor.autoCollapse", inf}}
-        << QStringList{"delay 8", "steep", "toggle", "toggle", "wait 8", "collapsed true"};
-    QTest::newRow("a stored negative delay is the default")
-        << QVariantMap{{"vantor.autoCollapse", -5.0}}
-        << QStringList{"delay 8", "steep", "toggle", "toggle", "wait 8", "collapsed true"};
-    QTest::newRow("a stored enormous delay is the default")
-        << QVariantMap{{"vantor.autoCollapse", 1e12}}
-        << QStringList{"delay 8", "steep", "toggle", "toggle", "wait 8", "collapsed true"};
+    QTest::newRow("the same date in another time zone is another day")
+        << QVariantMap{{"vantor.collapsed", true}, {"vantor.autoCollapse", 0.0}}
+        << QStringList{"wallAt 2026-03-03T10:00:00+01:00", "steep", "toggle", "toggle", "toggle", "toggle",
+                       "reveals 2", "wallAt 2026-03-03T10:00:00-05:00", "toggle", "toggle", "reveals 1",
+                       "wallAt 2026-03-03T18:00:00-05:00", "toggle", "toggle", "reveals 2"};
+    // A delay that is not a number, negative or too long to time is kept as
+    // stored and starts no re-hide.
+    QTest::newRow("a stored NaN delay never re-hides")
+        << QVariantMap{{"vantor.autoCollapse", nan}, {"vantor.collapsed", true}}
+        << QStringList{"delay nan", "steep", "toggle", "pending 0", "wait 86400", "collapsed false"};
+    QTest::newRow("a stored infinite delay never re-hides")
+        << QVariantMap{{"vantor.autoCollapse", inf}, {"vantor.collapsed", true}}
+        << QStringList{"delay inf", "steep", "toggle", "pending 0", "wait 86400", "collapsed false"};
+    QTest::newRow("a stored negative delay never re-hides")
+        << QVariantMap{{"vantor.autoCollapse", -5.0}, {"vantor.collapsed", true}}
+        << QStringList{"delay -5", "steep", "toggle", "pending 0", "wait 60", "collapsed false"};
+    QTest::newRow("a stored enormous delay never re-hides")
+        << QVariantMap{{"vantor.autoCollapse", 1e12}, {"vantor.collapsed", true}}
+        << QStringList{"delay 1e+12", "steep", "toggle", "pending 0", "wait 86400", "collapsed false"};
+    QTest::newRow("a stored delay of weeks still re-hides")
+        << QVariantMap{{"vantor.autoCollapse", 2e6}, {"vantor.collapsed", true}}
+        << QStringList{"steep", "toggle", "pending 1", "wait 1999999", "collapsed false", "wait 1",
+                       "collapsed true"};
     QTest::newRow("a stored string delay is the default")
         << QVariantMap{{"vantor.autoCollapse", "15"}}
         << QStringList{"delay 8", "steep", "toggle", "toggle", "wait 8", "collapsed true"};
@@ -205,9 +218,10 @@ class TestVantorSpice : public QObject {
     QCOMPARE(delay.size(), 1);
     QCOMPARE(f.defaults.boolean(VantorSpice::revealOnHoverKey), std::optional<bool>(false));
     QCOMPARE(f.defaults.number(VantorSpice::autoCollapseKey), std::optional<double>(4));
-    // Nothing else can hand the timer a value it cannot hold.
-    f.spice->setAutoCollapseAfter(std::numeric_limits<double>::infinity());
-    QCOMPARE(f.spice->autoCollapseAfter(), VantorSpice::defaultDelay);
+    // Kept as given; the re-hide, not the setter, copes with a delay it cannot time.
+    const double inf = std::numeric_limits<double>::infinity();
+    f.spice->setAutoCollapseAfter(inf);
+    QCOMPARE(f.defaults.number(VantorSpice::autoCollapseKey), std::optional<double>(inf));
   }
 
   void theDividerCarriesItsTipAndChevrons() {

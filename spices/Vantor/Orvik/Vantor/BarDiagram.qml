@@ -102,7 +102,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("14:32")
                         font.family: Orvik.monospace
-                        font.pointSize: 11
+                        font.pixelSize: 11
                         color: Orvik.malaiDim
                     }
                 }
@@ -117,18 +117,18 @@ Rectangle {
                 objectName: "legendState"
                 width: 96
                 text: root.collapsed ? qsTr("hidden") : qsTr("showing")
-                font.pointSize: 9.5
+                font.pixelSize: 10
                 color: Orvik.malaiFaint
             }
             Text {
                 width: 62
                 text: qsTr("divider")
-                font.pointSize: 9.5
+                font.pixelSize: 10
                 color: Orvik.malaiFaint
             }
             Text {
                 text: qsTr("always visible")
-                font.pointSize: 9.5
+                font.pixelSize: 10
                 color: Orvik.malaiFaint
             }
         }

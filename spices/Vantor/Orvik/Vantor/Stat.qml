@@ -30,7 +30,7 @@ Rectangle {
             objectName: "title"
             text: root.title.toUpperCase()
             textFormat: Text.PlainText
-            font.pointSize: 9.5
+            font.pixelSize: 10
             font.weight: Font.DemiBold
             font.letterSpacing: 0.8
             color: Orvik.malaiFaint
@@ -41,7 +41,7 @@ Rectangle {
             text: root.value
             textFormat: Text.PlainText
             font.family: Orvik.monospace
-            font.pointSize: 20
+            font.pixelSize: 20
             color: root.accent
         }
         Text {
@@ -49,7 +49,7 @@ Rectangle {
             width: column.width
             text: root.detail
             textFormat: Text.PlainText
-            font.pointSize: 10.5
+            font.pixelSize: 11
             color: Orvik.malaiFaint
             wrapMode: Text.Wrap
             maximumLineCount: 2

@@ -24,7 +24,7 @@ AbstractButton {
         Text {
             objectName: "label"
             text: control.spice.isCollapsed ? qsTr("Show hidden items") : qsTr("Hide items")
-            font.pointSize: Orvik.caption
+            font.pixelSize: Orvik.caption
             color: Orvik.malai
         }
         Item { Layout.fillWidth: true }

@@ -25,6 +25,14 @@ ColumnLayout {
         return date.toLocaleTimeString(Qt.locale(), format)
     }
 
+    // Whole seconds. A stored delay that is not a number or past any count of
+    // seconds never re-hides, so it reads as such.
+    function delayText(seconds: real): string {
+        if (seconds === 0 || !(Math.abs(seconds) < 9223372036854775808))
+            return "Never"
+        return Math.trunc(seconds) + "s"
+    }
+
     component Card: Rectangle {
         radius: Orvik.radiusPanel
         color: Orvik.kettle
@@ -58,7 +66,7 @@ ColumnLayout {
             Text {
                 objectName: "stateText"
                 text: root.spice.isCollapsed ? qsTr("Hidden items are off the bar.") : qsTr("Hidden items are showing.")
-                font.pointSize: Orvik.callout
+                font.pixelSize: Orvik.callout
                 color: Orvik.malai
             }
             Item { Layout.fillWidth: true }
@@ -97,7 +105,7 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             title: "Hides after"
-            value: root.spice.autoCollapseAfter === 0 ? "Never" : Math.trunc(root.spice.autoCollapseAfter) + "s"
+            value: root.delayText(root.spice.autoCollapseAfter)
             detail: "Then it tidies itself away"
             accent: root.spice.accent
         }
@@ -116,8 +124,10 @@ ColumnLayout {
 
             CheckBox {
                 objectName: "hoverToggle"
+                // The box on the stack's leading edge, with the picker's label.
+                padding: 0
                 text: VantorWords.revealOnHover
-                font.pointSize: Orvik.callout
+                font.pixelSize: Orvik.callout
                 palette.windowText: Orvik.malai
                 palette.text: root.spice.accent
                 palette.base: Orvik.stall
@@ -126,15 +136,16 @@ ColumnLayout {
             }
             RowLayout {
                 Text {
+                    objectName: "delayLabel"
                     text: qsTr("Hide again after")
-                    font.pointSize: Orvik.callout
+                    font.pixelSize: Orvik.callout
                     color: Orvik.malai
                 }
                 ComboBox {
                     id: picker
                     objectName: "delayPicker"
                     Layout.preferredWidth: 130
-                    font.pointSize: Orvik.callout
+                    font.pixelSize: Orvik.callout
                     leftPadding: 0
                     // The dark scheme of the rest of the pane, menu included.
                     palette.button: Orvik.kettleHi
@@ -195,14 +206,14 @@ ColumnLayout {
 
             Text {
                 text: qsTr("Arranging your icons")
-                font.pointSize: Orvik.callout
+                font.pixelSize: Orvik.callout
                 color: Orvik.malai
             }
             Text {
                 objectName: "helpText"
                 Layout.fillWidth: true
                 text: VantorWords.helpText
-                font.pointSize: Orvik.caption
+                font.pixelSize: Orvik.caption
                 color: Orvik.malaiDim
                 wrapMode: Text.WordWrap
             }

@@ -71,10 +71,11 @@ Item {
                 { tag: "15", stored: 15, shown: "15s" },
                 { tag: "4.9 truncates", stored: 4.9, shown: "4s" },
                 { tag: "off the picker", stored: 10, shown: "10s" },
-                { tag: "not a number", stored: NaN, shown: "8s" },
-                { tag: "infinite", stored: Infinity, shown: "8s" },
-                { tag: "negative", stored: -5, shown: "8s" },
-                { tag: "enormous", stored: 1e12, shown: "8s" },
+                { tag: "not a number", stored: NaN, shown: "Never" },
+                { tag: "infinite", stored: Infinity, shown: "Never" },
+                { tag: "negative", stored: -5.5, shown: "-5s" },
+                { tag: "enormous", stored: 1e12, shown: "1000000000000s" },
+                { tag: "past 64 bits", stored: 1e19, shown: "Never" },
                 { tag: "a string", stored: "4", shown: "8s" }
             ]
         }
@@ -106,6 +107,13 @@ Item {
             mouseClick(toggle)
             compare(panel.spice.revealOnHover, false)
             compare(rig.stored("vantor.revealOnHover"), false)
+        }
+
+        function test_settingsShareTheLeadingEdge() {
+            const panel = makePanel({})
+            const box = findChild(panel, "hoverToggle").indicator
+            const label = findChild(panel, "delayLabel")
+            compare(box.mapToItem(panel, 0, 0).x, label.mapToItem(panel, 0, 0).x)
         }
 
         function test_helpTextWrapsAndIsNeverCut() {

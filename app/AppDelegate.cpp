@@ -1,0 +1,161 @@
+#include "app/AppDelegate.h"
+
+#include "app/Blend.h"
+#include "app/Demo.h"
+#include "app/Updates.h"
+#include "kit/ChaiGlassRenderer.h"
+#include "kit/Defaults.h"
+#include "kit/Environment.h"
+#include "kit/Stall.h"
+
+#include <QPointer>
+
+AppDelegate::AppDelegate(Parts parts, const Services& services, const Desktop& desktop, QObject* parent)
+    : QObject(parent), parts_(std::move(parts)), services_(services), desktop_(desktop), steam_(services) {
+  Q_ASSERT(parts_.windows && parts_.updates);
+  if (!parts_.buildStall) parts_.buildStall = [](const Services& s) { return Blend::build(s); };
+}
+
+AppDelegate::~AppDelegate() = default;
+
+void AppDelegate::applicationDidFinishLaunching() {
+  // Linux has no dock to keep out of: the program shows only its tray icon.
+  installStatusItem();
+  stall_ = parts_.buildStall(services_);
+  watchLoad();
+  Demo::seed(*stall_, *services_.environment);
+  parts_.updates->begin();
+
+  QPointer<AppDelegate> weak(this);
+  if (services_.environment->has(QStringLiteral("ORVIK_OPEN_DASHBOARD"))) {
+    firstWindow_ = services_.clock->after(seconds(dashboardDelay), [weak] {
+      if (weak) weak->showDashboard();
+    });
+  } else if (!services_.defaults->boolean(hasLaunchedKey).value_or(false)) {
+    firstWindow_ = services_.clock->after(seconds(onboardingDelay), [weak] {
+      if (weak) weak->showOnboarding();
+    });
+  }
+}
+
+void AppDelegate::installStatusItem() {
+  if (!desktop_.statusBar) return;
+  statusItem_ = desktop_.statusBar->addItem(statusName);
+  statusItem_->setLength(StatusItem::squareLength);
+  QPointer<AppDelegate> weak(this);
+  statusItem_->setPainter([weak](int pixels, qreal dpr) {
+    if (!weak || !weak->statusItem_) return QImage();
+    return ChaiGlassRenderer::statusImage(weak->frameLevel_, weak->framePhase_, pixels, dpr,
+                                          weak->statusItem_->foreground());
+  });
+  statusItem_->setToolTip(QStringLiteral("Orvik"));
+  connect(statusItem_.get(), &StatusItem::clicked, this, &AppDelegate::clicked);
+  steam_.onFrame([weak](double level, double phase) {
+    if (!weak || !weak->statusItem_) return;
+    weak->frameLevel_ = level;
+    weak->framePhase_ = phase;
+    weak->statusItem_->update();
+  });
+}
+
+void AppDelegate::watchLoad() {
+  if (!parts_.loadProbe) return;
+  LoadProbe probe = parts_.loadProbe;
+  probe();  // the baseline: the first tick measures the first interval
+  QPointer<AppDelegate> weak(this);
+  loadTimer_ = services_.clock->repeating(seconds(loadInterval), [weak, probe] {
+    const double cpu = probe();
+    if (weak) weak->loadTick(cpu);
+  });
+}
+
+void AppDelegate::loadTick(double cpu) {
+  // While the popover is open the steam is held; the load leaves it alone.
+  if (panel_ && panel_->isShown()) return;
+  if (cpu > loadThreshold) steam_.rise(cpu, loadRise);
+}
+
+void AppDelegate::clicked(StatusItem::Click button) {
+  if (button == StatusItem::Click::Right) {
+    showDashboard();
+    return;
+  }
+  // A popover that closed on the press outside it must not reopen on the same click.
+  if (panelClosedItselfAt_) {
+    const Duration since = services_.clock->monotonicNow() - *panelClosedItselfAt_;
+    panelClosedItselfAt_.reset();
+    if (since < seconds(closingClick)) return;
+  }
+  togglePanel();
+}
+
+void AppDelegate::togglePanel() {
+  if (panel_ && panel_->isShown()) {
+    closingPanel_ = true;
+    panel_->close();
+    closingPanel_ = false;
+    return;
+  }
+  if (!statusItem_) return;
+  Q_ASSERT(stall_);
+  if (!panel_) {
+    QPointer<AppDelegate> weak(this);
+    panel_ = parts_.windows->makePopover(*stall_, *parts_.updates, [weak] {
+      if (!weak) return;
+      if (weak->panel_) {
+        weak->closingPanel_ = true;
+        weak->panel_->close();
+        weak->closingPanel_ = false;
+      }
+      weak->showDashboard();
+    });
+    connect(panel_.get(), &ShellWindow::closed, this, &AppDelegate::panelClosed);
+  }
+  panelClosedItselfAt_.reset();
+  panel_->presentAt(statusItem_->geometry());
+  steam_.hold(panelLoad);
+}
+
+void AppDelegate::panelClosed() {
+  if (!closingPanel_) panelClosedItselfAt_ = services_.clock->monotonicNow();
+  steam_.cool();
+}
+
+void AppDelegate::showDashboard() {
+  Q_ASSERT(stall_);
+  if (!dashboard_) dashboard_ = parts_.windows->makeDashboard(*stall_);
+  dashboard_->present();
+}
+
+void AppDelegate::showOnboarding() {
+  Q_ASSERT(stall_);
+  QPointer<AppDelegate> weak(this);
+  Defaults* defaults = services_.defaults;
+  auto window = parts_.windows->makeOnboarding(*stall_, [weak, defaults] {
+    // Recorded even if the shell is already gone.
+    defaults->setBool(hasLaunchedKey, true);
+    if (weak) weak->finishOnboarding();
+  });
+  if (onboarding_) onboarding_.release()->deleteLater();
+  onboarding_ = std::move(window);
+  onboarding_->present();
+}
+
+void AppDelegate::finishOnboarding() {
+  if (onboarding_) {
+    onboarding_->close();
+    // Called from inside the window's own view: it goes once that call returns.
+    onboarding_.release()->deleteLater();
+  }
+  steam_.rise(1.0, welcomeRise);
+  showDashboard();
+}
+
+void AppDelegate::applicationWillTerminate() {
+  if (stopped_) return;
+  stopped_ = true;
+  loadTimer_.reset();
+  firstWindow_.reset();
+  steam_.cool();
+  if (stall_) stall_->restAll();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "kit/Services.h"
+
+#include <memory>
+
+class Stall;
+
+// The line-up: every spice, in the order of the dashboard, the popover and the
+// stop sequence.
+namespace Blend {
+// A new stall with each spice created and added before the next one exists,
+// so a spice that is on steeps before its successors are made.
+std::unique_ptr<Stall> build(const Services& services = Services::current());
+}  // namespace Blend

@@ -1,0 +1,180 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Orvik.Kit
+
+// The last page: every spice of the stall with a switch that acts at once.
+// Ten rows do not fit the window, so the page scrolls, and a switch that takes
+// the keyboard focus is scrolled into view.
+Item {
+    id: root
+
+    required property Stall stall
+    readonly property alias scroller: scroller
+
+    // Scrolls just enough to show `item`, a descendant of the page's column.
+    function reveal(item: Item) {
+        const top = item.mapToItem(column, 0, 0).y + column.y
+        const bottom = top + item.height
+        if (top - 12 < scroller.contentY)
+            scroller.contentY = Math.max(0, top - 12)
+        else if (bottom + 12 > scroller.contentY + scroller.height)
+            scroller.contentY = Math.min(scroller.contentHeight - scroller.height, bottom + 12 - scroller.height)
+    }
+
+    // The "qmllint disable" marks: qmllint 6.4 does not see that these
+    // components are only ever made inside this file, where the outer ids hold.
+    component SpiceRow: Rectangle {
+        id: row
+
+        required property Spice modelData
+        readonly property alias toggle: toggle
+
+        implicitHeight: rowContent.implicitHeight + 22
+        radius: Orvik.radiusControl
+        color: Orvik.kettle
+        border.width: 1
+        border.color: Orvik.rim
+
+        RowLayout {
+            id: rowContent
+            anchors.fill: parent
+            anchors.leftMargin: 16
+            anchors.rightMargin: 16
+            anchors.topMargin: 11
+            anchors.bottomMargin: 11
+            spacing: 14
+
+            SpiceIcon {
+                spiceId: row.modelData.id
+                size: 42
+                dimmed: !row.modelData.isEnabled
+            }
+
+            ColumnLayout {
+                spacing: 2
+                Layout.fillWidth: true
+
+                Text {
+                    text: row.modelData.name
+                    textFormat: Text.PlainText
+                    font.pixelSize: 15
+                    font.weight: Font.Medium
+                    color: Orvik.malai
+                    wrapMode: Text.WordWrap
+                    Layout.fillWidth: true
+                }
+
+                Text {
+                    text: row.modelData.summary
+                    textFormat: Text.PlainText
+                    font.pixelSize: 13
+                    color: Orvik.malaiDim
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
+                }
+            }
+
+            Switch {
+                id: toggle
+                objectName: "switch." + row.modelData.id
+                checked: row.modelData.isEnabled
+                padding: 0
+                Accessible.name: row.modelData.name
+                onToggled: root.stall.setEnabled(toggle.checked, row.modelData) // qmllint disable unqualified
+                onActiveFocusChanged: if (toggle.activeFocus) root.reveal(row) // qmllint disable unqualified
+
+                indicator: Rectangle {
+                    implicitWidth: 38
+                    implicitHeight: 22
+                    radius: height / 2
+                    color: toggle.checked ? row.modelData.accent : Orvik.kettleHi
+                    border.width: 1
+                    border.color: toggle.visualFocus ? Orvik.malai : (toggle.checked ? row.modelData.accent : Orvik.rim)
+                    Behavior on color {
+                        ColorAnimation { duration: Pour.sip; easing.type: Easing.BezierSpline; easing.bezierCurve: Pour.curve }
+                    }
+
+                    Rectangle {
+                        width: 18
+                        height: 18
+                        radius: 9
+                        y: 2
+                        x: toggle.checked ? parent.width - width - 2 : 2
+                        color: Orvik.malai
+                        Behavior on x {
+                            NumberAnimation { duration: Pour.sip; easing.type: Easing.BezierSpline; easing.bezierCurve: Pour.curve }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight + 92
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        // Always shown while the list is taller than the page, so it reads as scrollable.
+        ScrollBar.vertical: ScrollBar {
+            id: bar
+            policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            padding: 3
+            contentItem: Rectangle {
+                implicitWidth: 6
+                radius: 3
+                color: bar.pressed ? Orvik.malaiDim : Orvik.malaiFaint
+                opacity: 0.6
+            }
+        }
+
+        ColumnLayout {
+            id: column
+            x: 46
+            y: 46
+            width: scroller.width - 92
+            spacing: 20
+
+            Header {
+                title: qsTr("What goes in the cup?")
+                sub: qsTr("All four are on. Turn off anything you do not want; you can change this any time.")
+                Layout.fillWidth: true
+            }
+
+            ColumnLayout {
+                spacing: 8
+                Layout.fillWidth: true
+
+                Repeater {
+                    model: root.stall.spices // qmllint disable type
+                    delegate: SpiceRow {
+                        Layout.fillWidth: true
+                    }
+                }
+            }
+
+            RowLayout {
+                objectName: "hint"
+                spacing: 9
+                Layout.topMargin: 2
+
+                Symbol {
+                    name: "arrow.up"
+                    size: 12
+                    color: Orvik.brass
+                }
+
+                Text {
+                    text: PlatformWords.trayHint
+                    textFormat: Text.PlainText
+                    font.pixelSize: 13
+                    color: Orvik.malaiDim
+                }
+            }
+        }
+    }
+}

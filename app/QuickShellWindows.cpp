@@ -1,0 +1,204 @@
+#include "app/QuickShellWindows.h"
+
+#include "app/Updates.h"
+#include "kit/Orvik.h"
+#include "kit/QmlSetup.h"
+#include "kit/Stall.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+// Turns a QML view's signal into a call of a C++ function.
+class Relay final : public QObject {
+  Q_OBJECT
+ public:
+  Relay(QObject* source, const char* signal, std::function<void()> call, QObject* owner)
+      : QObject(owner), call_(std::move(call)) {
+    if (source) connect(source, signal, this, SLOT(fire()));
+  }
+ public slots:
+  void fire() {
+    if (call_) call_();
+  }
+
+ private:
+  std::function<void()> call_;
+};
+
+QUrl shellView(const char* name) {
+  return QUrl(QStringLiteral("qrc:/qt/qml/Orvik/Shell/%1.qml").arg(QLatin1String(name)));
+}
+
+QScreen* screenFor(const QPoint& point) {
+  QScreen* screen = QGuiApplication::screenAt(point);
+  return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+// A titled window over one view, in the dark scheme, centred when first shown.
+class QuickWindow : public ShellWindow {
+ public:
+  QuickWindow(QQmlEngine* engine, const QUrl& source, const QVariantMap& properties) : view_(engine, nullptr) {
+    view_.setColor(Orvik::stall());
+    view_.setResizeMode(QQuickView::SizeRootObjectToView);
+    view_.setInitialProperties(properties);
+    view_.setSource(source);
+    connect(&view_, &QWindow::visibleChanged, this, [this](bool visible) {
+      if (!visible) emit closed();
+    });
+  }
+
+  void present() override {
+    if (!placed_) {
+      placed_ = true;
+      QScreen* screen = screenFor(QCursor::pos());
+      QRect frame(QPoint(), view_.size());
+      frame.moveCenter(screen->availableGeometry().center());
+      view_.setScreen(screen);
+      view_.setPosition(frame.topLeft());
+    }
+    view_.show();
+    view_.raise();
+    view_.requestActivate();
+  }
+  void close() override { view_.close(); }
+  bool isShown() const override { return view_.isVisible(); }
+  QQuickView& view() { return view_; }
+
+ private:
+  QQuickView view_;
+  bool placed_ = false;
+};
+
+// A frameless window under the tray icon. It closes on Escape, on a press
+// outside it and when another window takes the keyboard.
+class QuickPopover final : public Popover {
+ public:
+  QuickPopover(QQmlEngine* engine, const QVariantMap& properties) : view_(engine, nullptr) {
+    view_.setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    view_.setTitle(QStringLiteral("Orvik"));
+    view_.setColor(Orvik::kettle());
+    view_.setResizeMode(QQuickView::SizeRootObjectToView);
+    view_.resize(size);
+    view_.setInitialProperties(properties);
+    view_.setSource(shellView("MenuPanel"));
+    view_.installEventFilter(this);
+    connect(&view_, &QWindow::visibleChanged, this, [this](bool visible) {
+      if (visible) return;
+      view_.setMouseGrabEnabled(false);
+      view_.setKeyboardGrabEnabled(false);
+      emit closed();
+    });
+    connect(&view_, &QWindow::activeChanged, this, [this] {
+      if (view_.isActive()) {
+        wasActive_ = true;
+      } else if (wasActive_ && view_.isVisible()) {
+        close();
+      }
+    });
+  }
+
+  QQuickView& view() { return view_; }
+
+  void presentAt(const QRect& anchor) override {
+    const QPoint pointer = QCursor::pos();
+    QScreen* screen = screenFor(anchor.isEmpty() ? pointer : anchor.center());
+    view_.setScreen(screen);
+    view_.setPosition(popoverPosition(anchor, size, screen->availableGeometry(), pointer));
+    wasActive_ = false;
+    view_.show();
+    view_.raise();
+    view_.requestActivate();
+    // Grabs work only once the window is mapped; presses outside then reach us.
+    QTimer::singleShot(0, &view_, [this] {
+      if (!view_.isVisible()) return;
+      view_.setMouseGrabEnabled(true);
+      view_.setKeyboardGrabEnabled(true);
+    });
+  }
+  void close() override {
+    if (view_.isVisible()) view_.hide();
+  }
+  bool isShown() const override { return view_.isVisible(); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &view_) {
+      if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        close();
+        return true;
+      }
+      if (event->type() == QEvent::MouseButtonPress) {
+        const QPointF at = static_cast<QMouseEvent*>(event)->position();
+        if (!QRectF(QPointF(), view_.size()).contains(at)) {
+          close();
+          return true;
+        }
+      }
+    }
+    return Popover::eventFilter(watched, event);
+  }
+
+ private:
+  QQuickView view_;
+  bool wasActive_ = false;
+};
+
+}  // namespace
+
+QuickShellWindows::QuickShellWindows() = default;
+QuickShellWindows::~QuickShellWindows() = default;
+
+QQmlEngine* QuickShellWindows::engine() {
+  if (!engine_) {
+    engine_ = std::make_unique<QQmlEngine>();
+    prepareEngine(engine_.get());
+  }
+  return engine_.get();
+}
+
+std::unique_ptr<Popover> QuickShellWindows::makePopover(Stall& stall, Updates& updates,
+                                                        std::function<void()> openDashboard) {
+  auto popover = std::make_unique<QuickPopover>(
+      engine(), QVariantMap{{"stall", QVariant::fromValue(&stall)}, {"updates", QVariant::fromValue(&updates)}});
+  QObject* root = popover->view().rootObject();
+  new Relay(root, SIGNAL(openDashboard()), std::move(openDashboard), popover.get());
+  // Queued, so the view is not torn down inside its own click handler.
+  new Relay(root, SIGNAL(quit()), [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); },
+            popover.get());
+  return popover;
+}
+
+std::unique_ptr<ShellWindow> QuickShellWindows::makeDashboard(Stall& stall) {
+  auto window = std::make_unique<QuickWindow>(engine(), shellView("DashboardView"),
+                                              QVariantMap{{"stall", QVariant::fromValue(&stall)}});
+  QQuickView& view = window->view();
+  view.setTitle(QStringLiteral("Orvik"));
+  view.resize(960, 640);
+  view.setMinimumSize(QSize(840, 560));
+  return window;
+}
+
+std::unique_ptr<ShellWindow> QuickShellWindows::makeOnboarding(Stall& stall, std::function<void()> finish) {
+  auto window = std::make_unique<QuickWindow>(engine(), shellView("Onboarding"),
+                                              QVariantMap{{"stall", QVariant::fromValue(&stall)}});
+  QQuickView& view = window->view();
+  view.setTitle(QObject::tr("Welcome to Orvik"));
+  view.setFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+  view.resize(720, 560);
+  view.setMinimumSize(view.size());
+  view.setMaximumSize(view.size());
+  new Relay(view.rootObject(), SIGNAL(finished()), std::move(finish), window.get());
+  return window;
+}
+
+#include "QuickShellWindows.moc"

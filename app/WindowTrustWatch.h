@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/WindowTrust.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// The desktop's window-control trust for views: asks once when made, and
+// again on each refresh(); tells only of a change.
+class WindowTrustWatch : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(bool trusted READ trusted NOTIFY changed)
+  // Where the user can act to allow window control, for the current denial.
+  Q_PROPERTY(QString howToGrant READ howToGrant NOTIFY changed)
+
+ public:
+  explicit WindowTrustWatch(QObject* parent = nullptr);
+
+  bool trusted() const { return denial_ == WindowTrust::Denial::None; }
+  QString howToGrant() const { return WindowTrust::howToGrant(denial_); }
+
+  Q_INVOKABLE void refresh();
+
+ signals:
+  void changed();
+
+ private:
+  WindowTrust::Denial ask() const;
+  WindowTrust::Denial denial_;
+};

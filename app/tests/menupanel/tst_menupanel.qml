@@ -1,0 +1,116 @@
+import QtQuick
+import QtTest
+import Orvik.Kit
+import Orvik.Shell
+
+Item {
+    id: root
+    width: 328
+    height: 420
+
+    Component {
+        id: panelComponent
+        MenuPanel {
+            stall: testStall
+            updates: testUpdates
+        }
+    }
+
+    SignalSpy { id: quitSpy; signalName: "quit" }
+    SignalSpy { id: openSpy; signalName: "openDashboard" }
+
+    TestCase {
+        name: "MenuPanel"
+        when: windowShown
+
+        property var panel: null
+
+        function init() {
+            for (let i = 0; i < testStall.spices.length; ++i) {
+                const s = testStall.spices[i]
+                testStall.setEnabled(s.steepsByDefault, s)
+            }
+            panel = createTemporaryObject(panelComponent, root)
+            quitSpy.target = panel
+            quitSpy.clear()
+            openSpy.target = panel
+            openSpy.clear()
+        }
+
+        function shownSections() {
+            const ids = []
+            const list = findChild(panel, "sections").contentItem.children[0]
+            for (let i = 0; i < list.children.length; ++i) {
+                const c = list.children[i]
+                if (c.visible && c.objectName.startsWith("section-"))
+                    ids.push(c.objectName.substring(8))
+            }
+            return ids
+        }
+
+        function setAll(on) {
+            for (let i = 0; i < testStall.spices.length; ++i)
+                testStall.setEnabled(on, testStall.spices[i])
+        }
+
+        function test_sectionsOfSteepingSpicesInStallOrder() {
+            compare(shownSections(), ["vantor", "brumel", "ostrel", "pellow"])
+            verify(!findChild(panel, "nothingSteeping").visible)
+            // Each section holds the spice's own view, made with the spice.
+            verify(findChild(panel, "testSection-pellow") !== null)
+            verify(findChild(panel, "testSection-hesk") === null)
+
+            testStall.setEnabled(true, testStall.spice("zandor"))
+            testStall.setEnabled(true, testStall.spice("hesk"))
+            testStall.setEnabled(false, testStall.spice("brumel"))
+            compare(shownSections(), ["vantor", "ostrel", "pellow", "hesk", "zandor"])
+            verify(findChild(panel, "testSection-brumel") === null)
+        }
+
+        function test_nameShownAsTheSpiceGivesIt() {
+            const list = findChild(panel, "sections").contentItem.children[0]
+            const section = findChild(list, "section-vantor")
+            compare(findChild(section, "sectionName").text, "Vantor")
+            compare(findChild(section, "sectionName").textFormat, Text.PlainText)
+        }
+
+        function test_emptyTextOnlyWithNothingSteeping() {
+            setAll(false)
+            compare(shownSections(), [])
+            verify(findChild(panel, "nothingSteeping").visible)
+            compare(findChild(panel, "nothingSteeping").text, "Nothing is steeping.")
+            testStall.setEnabled(true, testStall.spice("crimble"))
+            verify(!findChild(panel, "nothingSteeping").visible)
+        }
+
+        function test_updateActionOnlyWhenTheUpdaterRuns() {
+            verify(!testUpdates.canCheck)
+            verify(!findChild(panel, "checkForUpdates").visible)
+            verify(findChild(panel, "openOrvik").visible)
+            verify(findChild(panel, "quit").visible)
+        }
+
+        function test_footerStaysInReachWithEverySpiceSteeping() {
+            setAll(true)
+            compare(shownSections().length, 10)
+            const sections = findChild(panel, "sections")
+            tryVerify(() => sections.contentHeight > sections.height)
+            const quit = findChild(panel, "quit")
+            const at = quit.mapToItem(panel, quit.width / 2, quit.height / 2)
+            verify(at.y > 0 && at.y < panel.height)
+            mouseClick(panel, at.x, at.y)
+            compare(quitSpy.count, 1)
+            // The sections scroll under the pinned footer.
+            sections.contentY = sections.contentHeight - sections.height
+            const crimble = findChild(panel, "section-crimble")
+            verify(crimble.mapToItem(panel, 0, 0).y < findChild(panel, "footer").y)
+        }
+
+        function test_openOrvikAsksForTheDashboard() {
+            const open = findChild(panel, "openOrvik")
+            mouseClick(open)
+            compare(openSpy.count, 1)
+            compare(quitSpy.count, 0)
+        }
+    }
+}

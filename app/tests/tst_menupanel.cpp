@@ -1,0 +1,41 @@
+#include "app/Updates.h"
+#include "kit/Defaults.h"
+#include "kit/ManualClock.h"
+#include "kit/QmlSetup.h"
+#include "kit/Stall.h"
+#include "kit/testing/TestSpice.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest>
+
+Q_IMPORT_QML_PLUGIN(Orvik_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Orvik_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Orvik_TestingPlugin)
+
+class Setup : public QObject {
+  Q_OBJECT
+ public:
+  Setup() {
+    prepareQml();
+    Services::install(services_);
+    for (const auto& id : TestSpice::lineUp()) stall_.add(new TestSpice(id));
+  }
+ public slots:
+  void qmlEngineAvailable(QQmlEngine* engine) {
+    prepareEngine(engine);
+    engine->rootContext()->setContextProperty("testStall", &stall_);
+    engine->rootContext()->setContextProperty("testUpdates", &updates_);
+  }
+
+ private:
+  ManualClock clock_;
+  MemoryDefaults defaults_;
+  Services services_{&clock_, &defaults_, nullptr};
+  Stall stall_{services_};
+  Updates updates_{Updates::Bundle{}};
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(menupanel, Setup)
+#include "tst_menupanel.moc"

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "kit/Clock.h"
+#include "kit/Services.h"
+#include "kit/Spice.h"
+#include "spices/Pellow/Vitals.h"
+
+#include <QList>
+#include <QVariantList>
+
+#include <memory>
+
+// The processor gauge: while it steeps it reads the machine's vitals once a
+// second and keeps the last minute of readings for its views.
+class PellowSpice : public Spice {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Spices are made by the shell")
+  Q_PROPERTY(Vitals vitals READ vitals NOTIFY vitalsChanged)
+  Q_PROPERTY(QVariantList history READ historyList NOTIFY historyChanged)
+
+ public:
+  static constexpr int historyLength = 60;
+
+  // `reader` is for tests; the spice otherwise reads the real procfs.
+  explicit PellowSpice(const Services& services = Services::current(),
+                       std::unique_ptr<VitalsReader> reader = nullptr, QObject* parent = nullptr);
+  ~PellowSpice() override;
+
+  QString id() const override { return QStringLiteral("pellow"); }
+  QString name() const override { return QStringLiteral("Pellow"); }
+  QString role() const override { return QStringLiteral("System Monitor"); }
+  QString summary() const override { return QStringLiteral("Reads processor load, memory and pressure, once a second."); }
+  QString reason() const override {
+    return QStringLiteral("Pepper is heat you can measure by the pinch. So is a busy machine.");
+  }
+  bool steepsByDefault() const override { return true; }
+  Wave wave() const override { return Wave::One; }
+
+  void steep() override;
+  void rest() override;
+  QUrl dashboard() const override;
+  QUrl menuSection() const override;
+
+  const Vitals& vitals() const { return vitals_; }
+  // Oldest first, at most historyLength.
+  const QList<Vitals>& history() const { return history_; }
+  QVariantList historyList() const;
+
+ signals:
+  void vitalsChanged();
+  void historyChanged();
+
+ private:
+  void sample();
+
+  Clock* clock_;
+  std::unique_ptr<VitalsReader> reader_;
+  Timer timer_;
+  Vitals vitals_;
+  QList<Vitals> history_;
+};
