@@ -1,7 +1,9 @@
 #pragma once
 
+class Pasteboard;
 class StatusBar;
 class WindowTrust;
+class Workspace;
 
 // The one seam for the desktop: every service the program asks of the Linux
 // session. Production installs the Linux backends at start-up (see
@@ -9,6 +11,8 @@ class WindowTrust;
 struct Desktop {
   StatusBar* statusBar = nullptr;
   WindowTrust* windowTrust = nullptr;
+  Pasteboard* pasteboard = nullptr;
+  Workspace* workspace = nullptr;
 
   static const Desktop& current();
   static void install(const Desktop& desktop);

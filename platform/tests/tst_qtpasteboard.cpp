@@ -1,0 +1,46 @@
+#include "platform/linux/QtPasteboard.h"
+#include "platform/tests/X11Probes.h"
+
+#include <QGuiApplication>
+#include <QTest>
+
+// Against the headless desktop's X server, on the xcb platform.
+class TestQtPasteboard : public QObject {
+  Q_OBJECT
+ private slots:
+  void anotherProgramsCopyMovesTheCount() {
+    QtPasteboard board;
+    const qint64 start = board.changeCount();
+    Xclip copy({"-selection", "clipboard"}, "copied elsewhere");
+    QTRY_VERIFY_WITH_TIMEOUT(board.changeCount() > start, 5000);
+    QCOMPARE(board.contents()->text(), QString("copied elsewhere"));
+  }
+
+  void aPrimaryOnlyChangeDoesNotMoveIt() {
+    QtPasteboard board;
+    const qint64 start = board.changeCount();
+    Xclip select({"-selection", "primary"}, "selected only");
+    QVERIFY(select.process.waitForStarted());
+    // A clipboard change afterwards shows the notices are flowing, in order.
+    Xclip after({"-selection", "clipboard"}, "after");
+    QTRY_COMPARE_WITH_TIMEOUT(board.changeCount(), start + 1, 5000);
+    QCOMPARE(board.contents()->text(), QString("after"));
+  }
+
+  void ourWriteIsReadableByOthersAndCountedOnce() {
+    QtPasteboard board;
+    ProbeWindow window("orvikprobe", "OrvikProbe");
+    QVERIFY(window.click());  // the put-back follows a click
+    const qint64 start = board.changeCount();
+    board.writeString("put back ✓");
+    QCOMPARE(board.changeCount(), start + 1);
+    QCOMPARE(Xclip::read(), QString("put back ✓"));
+    // No late notice of our own write: the next copy is the only change after it.
+    Xclip next({"-selection", "clipboard"}, "next");
+    QTRY_COMPARE_WITH_TIMEOUT(board.changeCount(), start + 2, 5000);
+    QCOMPARE(board.contents()->text(), QString("next"));
+  }
+};
+
+QTEST_MAIN(TestQtPasteboard)
+#include "tst_qtpasteboard.moc"

@@ -1,0 +1,194 @@
+#include "spices/Brumel/BrumelSpice.h"
+
+#include "kit/Observable.h"
+#include "platform/Pasteboard.h"
+#include "platform/Workspace.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QUrl>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Password managers mark what they copy so that clipboard histories keep it out.
+constexpr auto secretHint = "x-kde-passwordManagerHint";
+
+bool isHexColour(QStringView t) {
+  if ((t.size() != 4 && t.size() != 7) || t[0] != u'#') return false;
+  return std::all_of(t.begin() + 1, t.end(), [](QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
+  });
+}
+
+std::optional<Wound> fromUrls(const QList<QUrl>& urls, const QDateTime& now) {
+  if (urls.isEmpty() || !std::all_of(urls.begin(), urls.end(), [](const QUrl& u) {
+        return u.isValid() && !u.scheme().isEmpty();
+      })) {
+    return std::nullopt;
+  }
+  const QUrl& url = urls.first();
+  if (url.isLocalFile()) {
+    const QString path = QDir::cleanPath(url.toLocalFile());
+    const QString name = QFileInfo(path).fileName();
+    return Wound(Wound::Kind::File, name.isEmpty() ? path : name, path, now);
+  }
+  const QString address = url.toString(QUrl::FullyEncoded);
+  return Wound(Wound::Kind::Url, address, address, now);
+}
+
+}  // namespace
+
+BrumelSpice::BrumelSpice(const Services& services, const Desktop& desktop, QObject* parent)
+    : Spice(parent), clock_(services.clock), pasteboard_(desktop.pasteboard), workspace_(desktop.workspace) {
+  lastChangeCount_ = changeCount();
+}
+
+BrumelSpice::~BrumelSpice() = default;
+
+qint64 BrumelSpice::changeCount() const { return pasteboard_ ? pasteboard_->changeCount() : 0; }
+
+QUrl BrumelSpice::dashboard() const { return QUrl(QStringLiteral("qrc:/qt/qml/Orvik/Brumel/BrumelPanel.qml")); }
+
+QUrl BrumelSpice::menuSection() const {
+  return QUrl(QStringLiteral("qrc:/qt/qml/Orvik/Brumel/BrumelMenuSection.qml"));
+}
+
+void BrumelSpice::setSearch(const QString& search) {
+  if (assign(search_, search)) emit searchChanged();
+}
+
+void BrumelSpice::steep() {
+  if (timer_) return;
+  // What is on the clipboard already was copied before we watched.
+  lastChangeCount_ = changeCount();
+  timer_ = clock_->repeating(seconds(0.5), [this] { poll(); });
+}
+
+void BrumelSpice::rest() {
+  timer_.reset();
+  if (items_.removeIf([](const Wound& w) { return !w.pinned; }) > 0) emit itemsChanged();
+}
+
+void BrumelSpice::poll() {
+  const qint64 count = changeCount();
+  if (count == lastChangeCount_) return;
+  lastChangeCount_ = count;
+  std::optional<Wound> made = classify(*pasteboard_->contents(), clock_->wallNow());
+  if (!made) return;
+  for (Wound& held : items_) {
+    if (held.kind == made->kind && held.matchKey() == made->matchKey()) {
+      held.woundAt = made->woundAt;
+      held.seen_ = ++sightings_;
+      emit itemsChanged();
+      return;
+    }
+  }
+  if (workspace_) {
+    if (const auto app = workspace_->frontmostApplication(); app && !app->name.isEmpty()) made->source = app->name;
+  }
+  made->seen_ = ++sightings_;
+  items_.append(std::move(*made));
+  release();
+  emit itemsChanged();
+}
+
+void BrumelSpice::release() {
+  QList<const Wound*> unpinned;
+  for (const Wound& w : items_) {
+    if (!w.pinned) unpinned << &w;
+  }
+  const qsizetype excess = unpinned.size() - capacity();
+  if (excess <= 0) return;
+  std::stable_sort(unpinned.begin(), unpinned.end(), [](const Wound* a, const Wound* b) { return a->seen_ < b->seen_; });
+  QSet<QUuid> gone;
+  for (qsizetype i = 0; i < excess; ++i) gone.insert(unpinned[i]->id);
+  items_.removeIf([&gone](const Wound& w) { return gone.contains(w.id); });
+}
+
+QList<Wound> BrumelSpice::visible() const {
+  QList<Wound> sorted = items_;
+  std::stable_sort(sorted.begin(), sorted.end(), [](const Wound& a, const Wound& b) {
+    if (a.pinned != b.pinned) return a.pinned;
+    return a.woundAt > b.woundAt;
+  });
+  if (search_.isEmpty()) return sorted;
+  const QString key = Wound::caseless(search_);
+  sorted.removeIf([&key](const Wound& w) { return !w.previewContains(key); });
+  return sorted;
+}
+
+void BrumelSpice::restore(const Wound& wound) {
+  if (!wound.text || !pasteboard_) return;
+  pasteboard_->writeString(*wound.text);
+  lastChangeCount_ = changeCount();
+}
+
+void BrumelSpice::togglePin(const Wound& wound) {
+  for (Wound& held : items_) {
+    if (held.id == wound.id) {
+      held.pinned = !held.pinned;
+      emit itemsChanged();
+      return;
+    }
+  }
+}
+
+void BrumelSpice::forget(const Wound& wound) {
+  if (items_.removeIf([&wound](const Wound& w) { return w.id == wound.id; }) > 0) emit itemsChanged();
+}
+
+std::optional<Wound> BrumelSpice::classify(const QMimeData& contents, const QDateTime& now) {
+  const QStringList formats = contents.formats();
+  if (formats.contains(QLatin1String(secretHint)) && contents.data(QLatin1String(secretHint)) == "secret") {
+    return std::nullopt;
+  }
+  if (formats.contains(QLatin1String("text/uri-list"))) {
+    if (auto wound = fromUrls(contents.urls(), now)) return wound;
+  }
+  if (contents.hasText()) {
+    // The one read of a copy that may be many megabytes: the entry keeps this
+    // string as its text, and a bounded copy of its head as the preview.
+    QString s = contents.text();
+    if (!QStringView(s).trimmed().isEmpty()) {
+      const Wound::Kind kind = detectKind(s);
+      QString preview = Wound::firstCharacters(s, 400);
+      return Wound(kind, std::move(preview), std::move(s), now);
+    }
+  }
+  // Presence is enough: an image is never fetched or decoded.
+  if (std::any_of(formats.begin(), formats.end(), [](const QString& f) { return f.startsWith(u"image/"); })) {
+    return Wound(Wound::Kind::Image, QStringLiteral("Image"), std::nullopt, now);
+  }
+  return std::nullopt;
+}
+
+Wound::Kind BrumelSpice::detectKind(QStringView text) {
+  const QStringView t = text.trimmed();
+  if (isHexColour(t)) return Wound::Kind::Colour;
+  static const std::array<QString, 11> markers{
+      QStringLiteral("func "),  QStringLiteral("class "), QStringLiteral("import "), QStringLiteral("const "),
+      QStringLiteral("def "),   QStringLiteral("return "), QStringLiteral("=> "),    QStringLiteral("();"),
+      QStringLiteral("{\n"),    QStringLiteral("</"),     QStringLiteral("SELECT ")};
+  // One pass, whatever the length: look for a marker only where one of their
+  // first characters stands (eleven searches of a huge copy took most of a second).
+  static const std::array<bool, 128> starts = [] {
+    std::array<bool, 128> set{};
+    for (const QString& marker : markers) set[marker.front().unicode()] = true;
+    return set;
+  }();
+  const char16_t* chars = t.utf16();
+  for (qsizetype i = 0; i < t.size(); ++i) {
+    const char16_t c = chars[i];
+    if (c >= 128 || !starts[c]) continue;
+    const QStringView rest = t.sliced(i);
+    for (const QString& marker : markers) {
+      if (rest.startsWith(marker)) return Wound::Kind::Code;
+    }
+  }
+  return Wound::Kind::Text;
+}

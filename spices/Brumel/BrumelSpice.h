@@ -1,0 +1,88 @@
+#pragma once
+
+#include "kit/Clock.h"
+#include "kit/Services.h"
+#include "kit/Spice.h"
+#include "platform/Desktop.h"
+#include "spices/Brumel/Wound.h"
+
+#include <QList>
+#include <QMimeData>
+
+class Pasteboard;
+class Workspace;
+
+// The clipboard history: while it steeps, looks at the clipboard twice a
+// second and records each new copy, refreshing an entry it already holds
+// instead of repeating it; keeps at most `capacity` unpinned entries, in memory only.
+class BrumelSpice : public Spice {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Made by the shell")
+  Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
+  Q_PROPERTY(int capacity READ capacity CONSTANT)
+  // How many entries are held, pinned ones included, whatever the search.
+  Q_PROPERTY(int itemCount READ itemCount NOTIFY itemsChanged)
+
+ public:
+  explicit BrumelSpice(const Services& services = Services::current(), const Desktop& desktop = Desktop::current(),
+                       QObject* parent = nullptr);
+  ~BrumelSpice() override;
+
+  QString id() const override { return QStringLiteral("brumel"); }
+  QString name() const override { return QStringLiteral("Brumel"); }
+  QString role() const override { return QStringLiteral("Clipboard"); }
+  QString summary() const override { return QStringLiteral("Keeps what you copy, and puts any of it back."); }
+  QString reason() const override {
+    return QStringLiteral(
+        "A cardamom pod is a container. It holds its seeds, intact and in order, until the moment you crack it open.");
+  }
+  Wave wave() const override { return Wave::One; }
+  bool steepsByDefault() const override { return true; }
+
+  void steep() override;
+  void rest() override;
+  QUrl dashboard() const override;
+  QUrl menuSection() const override;
+
+  // Every entry held, in the order first recorded.
+  const QList<Wound>& items() const { return items_; }
+  int itemCount() const { return static_cast<int>(items_.size()); }
+  QString search() const { return search_; }
+  void setSearch(const QString& search);
+  static constexpr int capacity() { return 500; }
+
+  // Pinned first, then the most recently seen; narrowed to previews that
+  // contain `search` (caseless, as typed).
+  QList<Wound> visible() const;
+
+  // Puts the entry's text back on the clipboard; that change is not recorded.
+  Q_INVOKABLE void restore(const Wound& wound);
+  Q_INVOKABLE void togglePin(const Wound& wound);
+  Q_INVOKABLE void forget(const Wound& wound);
+
+  // What the clipboard holds as a new entry (without its source), or nothing:
+  // URLs first, then text, then an image; never an entry a password manager
+  // marks secret.
+  static std::optional<Wound> classify(const QMimeData& contents, const QDateTime& now);
+  // Text, code or colour.
+  static Wound::Kind detectKind(QStringView text);
+
+ signals:
+  void itemsChanged();
+  void searchChanged();
+
+ private:
+  void poll();
+  void release();
+  qint64 changeCount() const;
+
+  Clock* clock_;
+  Pasteboard* pasteboard_;
+  Workspace* workspace_;
+  QList<Wound> items_;
+  QString search_;
+  Timer timer_;
+  qint64 lastChangeCount_ = 0;
+  quint64 sightings_ = 0;
+};

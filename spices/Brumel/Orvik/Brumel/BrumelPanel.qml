@@ -1,0 +1,111 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Orvik.Kit
+import Orvik.Brumel
+
+// The clipboard's pane: the search bar with the count held, and the entries
+// the search lets through, or a word when there are none.
+ColumnLayout {
+    id: root
+
+    required property BrumelSpice spice
+
+    spacing: 14
+
+    // Its count, not the view's: a hidden view does not update its own.
+    WoundList {
+        id: entries
+        spice: root.spice
+    }
+
+    Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: bar.implicitHeight + 18
+        radius: 8
+        color: Orvik.kettle
+        border.color: Orvik.rim
+        border.width: 1
+
+        RowLayout {
+            id: bar
+            anchors.fill: parent
+            anchors.leftMargin: 12
+            anchors.rightMargin: 12
+            anchors.topMargin: 9
+            anchors.bottomMargin: 9
+            spacing: 10
+
+            Symbol {
+                name: "magnifyingglass"
+                size: Orvik.body
+                color: Orvik.malaiFaint
+            }
+
+            TextField {
+                objectName: "searchField"
+                Layout.fillWidth: true
+                padding: 0
+                background: null
+                placeholderText: qsTr("Search what you have copied")
+                placeholderTextColor: Orvik.malaiFaint
+                color: Orvik.malai
+                selectionColor: Orvik.chai
+                font.pointSize: Orvik.body
+                text: root.spice.search
+                onTextEdited: root.spice.search = text
+            }
+
+            Text {
+                objectName: "count"
+                text: qsTr("%1 / %2").arg(root.spice.itemCount).arg(root.spice.capacity)
+                font.family: Orvik.monospace
+                font.pointSize: Orvik.caption
+                color: Orvik.malaiFaint
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "empty"
+        visible: entries.count === 0
+        Layout.fillWidth: true
+        Layout.minimumHeight: 200
+        radius: Orvik.radiusPanel
+        color: Orvik.kettle
+        clip: true
+
+        Text {
+            objectName: "emptyText"
+            anchors.centerIn: parent
+            text: root.spice.search.length === 0 ? qsTr("Anything you copy will be held here.")
+                                                 : qsTr("Nothing here matches that.")
+            font.pointSize: Orvik.callout
+            color: Orvik.malaiDim
+        }
+    }
+
+    // Its own scroller, about as tall as the window allows, so only the rows
+    // in sight are made.
+    ListView {
+        id: list
+        objectName: "list"
+        visible: entries.count > 0
+        Layout.fillWidth: true
+        implicitHeight: Math.min(contentHeight, Math.max(240, (Window.height > 0 ? Window.height : 600) - 220))
+        spacing: 6
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: entries
+        delegate: WoundRow {
+            width: list.width
+            spice: root.spice
+        }
+        ScrollBar.vertical: ScrollBar {
+            palette.mid: Orvik.malaiFaint
+            palette.dark: Orvik.malaiDim
+        }
+    }
+}

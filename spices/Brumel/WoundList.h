@@ -1,0 +1,44 @@
+#pragma once
+
+#include "spices/Brumel/BrumelSpice.h"
+
+#include <QAbstractListModel>
+#include <QPointer>
+
+// The spice's visible entries as a list model for the views, at most `limit`
+// of them (0: all). Follows every change of the history and of the search with
+// the smallest row changes, so a row keeps its delegate (and hover) while the
+// list is re-sorted or narrowed.
+class WoundList : public QAbstractListModel {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(BrumelSpice* spice READ spice WRITE setSpice NOTIFY spiceChanged)
+  Q_PROPERTY(int limit READ limit WRITE setLimit NOTIFY limitChanged)
+  Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+ public:
+  enum Role { WoundRole = Qt::UserRole + 1 };
+
+  explicit WoundList(QObject* parent = nullptr);
+
+  BrumelSpice* spice() const { return spice_; }
+  void setSpice(BrumelSpice* spice);
+  int limit() const { return limit_; }
+  void setLimit(int limit);
+  int count() const { return static_cast<int>(rows_.size()); }
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QHash<int, QByteArray> roleNames() const override;
+
+ signals:
+  void spiceChanged();
+  void limitChanged();
+  void countChanged();
+
+ private:
+  void refresh();
+  QPointer<BrumelSpice> spice_;
+  int limit_ = 0;
+  QList<Wound> rows_;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "kit/ManualClock.h"
+#include "kit/Services.h"
+#include "platform/Desktop.h"
+#include "platform/fake/FakePasteboard.h"
+#include "platform/fake/FakeWorkspace.h"
+#include "spices/Brumel/BrumelSpice.h"
+
+#include <QUrl>
+
+// A steeping clipboard spice on a fake clipboard, a fake workspace and the manual clock.
+struct BrumelFixture {
+  ManualClock clock;
+  FakePasteboard board;
+  FakeWorkspace workspace;
+  Services services{&clock, nullptr, nullptr};
+  Desktop desktop = makeDesktop(&board, &workspace);
+  BrumelSpice spice{services, desktop};
+
+  explicit BrumelFixture(bool steeping = true) {
+    if (steeping) spice.steep();
+  }
+  static Desktop makeDesktop(Pasteboard* board, Workspace* workspace) {
+    Desktop d;
+    d.pasteboard = board;
+    d.workspace = workspace;
+    return d;
+  }
+  void tick() { clock.advance(seconds(0.5)); }
+  // Another program copies; the next poll sees it.
+  void copy(const QString& text) {
+    board.copyText(text);
+    tick();
+  }
+  void copy(QMimeData* data) {
+    board.copy(data);
+    tick();
+  }
+  QStringList previews(const QList<Wound>& list) const {
+    QStringList out;
+    for (const Wound& w : list) out << w.preview;
+    return out;
+  }
+  QStringList visiblePreviews() const { return previews(spice.visible()); }
+  // The held entry with this preview.
+  Wound held(const QString& preview) const {
+    for (const Wound& w : spice.items()) {
+      if (w.preview == preview) return w;
+    }
+    return {};
+  }
+};

@@ -1,0 +1,68 @@
+#include "kit/ManualClock.h"
+#include "platform/linux/QtPasteboard.h"
+#include "platform/linux/X11Workspace.h"
+#include "platform/tests/X11Probes.h"
+#include "spices/Brumel/BrumelSpice.h"
+
+// The spice on the real X clipboard and the real frontmost window, in the
+// headless desktop. The manual clock drives the poll; the X server's answers
+// are awaited.
+class TestBrumelDesktop : public QObject {
+  Q_OBJECT
+ private slots:
+  void recordsACopyWithItsSourceAndPutsItBack() {
+    QtPasteboard board;
+    X11Workspace workspace;
+    ManualClock clock;
+    Desktop desktop;
+    desktop.pasteboard = &board;
+    desktop.workspace = &workspace;
+    BrumelSpice spice(Services{&clock, nullptr, nullptr}, desktop);
+    spice.steep();
+
+    ProbeWindow probe("orvikprobe", "OrvikProbe");
+    // Other tests' windows may come and go on the same desktop: the probe is
+    // made the active window again before each poll that reads the source.
+    const auto inFront = [&] {
+      if (workspace.frontmostApplication() && workspace.frontmostApplication()->name == "Probe Editor") return true;
+      probe.requestActivate();
+      return false;
+    };
+
+    qint64 seen = board.changeCount();
+    Xclip copy({"-selection", "clipboard"}, "copied in the probe");
+    QTRY_VERIFY_WITH_TIMEOUT(board.changeCount() > seen, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(inFront(), 5000);
+    clock.advance(seconds(0.5));
+    QCOMPARE(spice.items().size(), 1);
+    const Wound copied = spice.items().first();
+    QCOMPARE(copied.preview, QString("copied in the probe"));
+    QCOMPARE(copied.source, QString("Probe Editor"));
+
+    seen = board.changeCount();
+    Xclip later({"-selection", "clipboard"}, "a later copy");
+    QTRY_VERIFY_WITH_TIMEOUT(board.changeCount() > seen, 5000);
+    clock.advance(seconds(0.5));
+    QCOMPARE(spice.items().size(), 2);
+
+    // The user clicks the entry: the click gives Qt the X time to take the selection with.
+    QVERIFY(probe.click());
+    spice.restore(copied);
+    QCOMPARE(Xclip::read(), QString("copied in the probe"));
+    clock.advance(seconds(0.5));
+    QCOMPARE(spice.items().size(), 2);
+
+    seen = board.changeCount();
+    Xclip next({"-selection", "clipboard"}, "the next copy");
+    QTRY_VERIFY_WITH_TIMEOUT(board.changeCount() > seen, 5000);
+    clock.advance(seconds(0.5));
+    QCOMPARE(spice.items().size(), 3);
+    QCOMPARE(spice.visible().first().preview, QString("the next copy"));
+  }
+
+ private:
+  ProbeDataHome home_;
+};
+
+QTEST_MAIN(TestBrumelDesktop)
+#include "tst_brumeldesktop.moc"
