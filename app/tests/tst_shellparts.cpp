@@ -1,3 +1,4 @@
+#include "app/Blend.h"
 #include "app/Demo.h"
 #include "app/ShellWindows.h"
 #include "app/SingleInstance.h"
@@ -7,6 +8,10 @@
 #include "kit/ManualClock.h"
 #include "kit/Stall.h"
 #include "kit/testing/TestSpice.h"
+#include "platform/Desktop.h"
+#include "platform/fake/FakePasteboard.h"
+#include "platform/fake/FakeStatusBar.h"
+#include "platform/fake/FakeWorkspace.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,6 +84,27 @@ class TestShellParts : public QObject {
     QTemporaryDir dir;
     QVERIFY(Demo::visibleEntries(dir.filePath("gone")).isEmpty());
     QVERIFY(Demo::visibleEntries(QString()).isEmpty());
+  }
+
+  void blendAddsTheSpicesInTheLineUpsOrder() {
+    ManualClock clock;
+    MemoryDefaults defaults;
+    FakeStatusBar bar;
+    FakePasteboard pasteboard;
+    FakeWorkspace workspace;
+    Desktop desktop;
+    desktop.statusBar = &bar;
+    desktop.pasteboard = &pasteboard;
+    desktop.workspace = &workspace;
+    Desktop::install(desktop);
+    const auto stall = Blend::build({&clock, &defaults, nullptr});
+    QStringList ids;
+    for (const Spice* s : stall->spices()) ids << s->id();
+    QCOMPARE(ids, QStringList({"vantor", "brumel", "pellow"}));
+    QCOMPARE(stall->selection(), QString("vantor"));
+    QCOMPARE(stall->steepingCount(), 3);
+    stall->restAll();
+    Desktop::install({});
   }
 
   void demoSkipsSpicesThatAreNotTheRealOnes() {
