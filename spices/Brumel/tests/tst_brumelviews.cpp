@@ -6,7 +6,9 @@
 #include "platform/fake/FakeWorkspace.h"
 #include "spices/Brumel/BrumelSpice.h"
 
+#include <QDir>
 #include <QQmlContext>
+#include <QUrl>
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
@@ -41,6 +43,14 @@ class Setup : public QObject {
     board_.copyData({{"image/png", "png"}});
     advanceMs(500);
   }
+  Q_INVOKABLE void copyFile(const QString& path) {
+    board_.copyUrls({QUrl::fromLocalFile(path)});
+    advanceMs(500);
+  }
+  Q_INVOKABLE void copyAddress(const QString& address) {
+    board_.copyUrls({QUrl(address)});
+    advanceMs(500);
+  }
   Q_INVOKABLE void setSource(const QString& name) {
     workspace_.setFrontmost(name.isEmpty() ? std::nullopt : std::optional(RunningApp{name, name}));
   }
@@ -52,6 +62,12 @@ class Setup : public QObject {
   Q_INVOKABLE QString clipboardText() const { return board_.contents()->text(); }
   Q_INVOKABLE int changeCount() const { return int(board_.changeCount()); }
   Q_INVOKABLE void advanceMs(double ms) { clock_.advanceMs(ms); }
+  // A file under the build folder's screenshots/, its folder made.
+  Q_INVOKABLE QString screenshotPath(const QString& name) const {
+    QDir dir(qEnvironmentVariable("ORVIK_BUILD_DIR", QDir::currentPath()));
+    dir.mkpath("screenshots");
+    return dir.filePath("screenshots/" + name);
+  }
 
  public slots:
   void qmlEngineAvailable(QQmlEngine* engine) {

@@ -25,7 +25,7 @@ ColumnLayout {
         objectName: "nothing"
         visible: firstFive.count === 0
         text: qsTr("Nothing held yet.")
-        font.pointSize: Orvik.caption
+        font.pixelSize: Orvik.caption
         color: Orvik.malaiFaint
     }
 
@@ -51,7 +51,7 @@ ColumnLayout {
                     textFormat: Text.PlainText
                     maximumLineCount: 1
                     elide: Text.ElideRight
-                    font.pointSize: Orvik.caption
+                    font.pixelSize: Orvik.caption
                     color: Orvik.malai
                 }
             }

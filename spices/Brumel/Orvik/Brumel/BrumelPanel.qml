@@ -53,7 +53,7 @@ ColumnLayout {
                 placeholderTextColor: Orvik.malaiFaint
                 color: Orvik.malai
                 selectionColor: Orvik.chai
-                font.pointSize: Orvik.body
+                font.pixelSize: Orvik.body
                 text: root.spice.search
                 onTextEdited: root.spice.search = text
             }
@@ -62,7 +62,7 @@ ColumnLayout {
                 objectName: "count"
                 text: qsTr("%1 / %2").arg(root.spice.itemCount).arg(root.spice.capacity)
                 font.family: Orvik.monospace
-                font.pointSize: Orvik.caption
+                font.pixelSize: Orvik.caption
                 color: Orvik.malaiFaint
             }
         }
@@ -82,7 +82,7 @@ ColumnLayout {
             anchors.centerIn: parent
             text: root.spice.search.length === 0 ? qsTr("Anything you copy will be held here.")
                                                  : qsTr("Nothing here matches that.")
-            font.pointSize: Orvik.callout
+            font.pixelSize: Orvik.callout
             color: Orvik.malaiDim
         }
     }

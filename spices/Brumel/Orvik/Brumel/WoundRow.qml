@@ -83,8 +83,8 @@ Rectangle {
                 textFormat: Text.PlainText
                 maximumLineCount: 1
                 elide: Text.ElideRight
-                font: root.wound.kind === "code" ? Qt.font({ family: Orvik.monospace, pointSize: Orvik.callout })
-                                                 : Qt.font({ pointSize: Orvik.callout })
+                font: root.wound.kind === "code" ? Qt.font({ family: Orvik.monospace, pixelSize: Orvik.callout })
+                                                 : Qt.font({ pixelSize: Orvik.callout })
                 color: Orvik.malai
             }
 
@@ -95,14 +95,14 @@ Rectangle {
                     visible: root.wound.source.length > 0
                     text: root.wound.source
                     textFormat: Text.PlainText
-                    font.pointSize: Orvik.caption2
+                    font.pixelSize: Orvik.caption2
                     color: Orvik.malaiFaint
                 }
                 Text {
                     objectName: "time"
                     text: root.timeOfDay(root.wound.woundAt)
                     textFormat: Text.PlainText
-                    font.pointSize: Orvik.caption2
+                    font.pixelSize: Orvik.caption2
                     color: Orvik.malaiFaint
                 }
             }

@@ -51,6 +51,13 @@ Item {
             verify(findChild(panel, "empty").height >= 200)
         }
 
+        function test_textSizes() {
+            const panel = makePanel()
+            compare(findChild(panel, "searchField").font.pixelSize, Orvik.body)
+            compare(findChild(panel, "count").font.pixelSize, Orvik.caption)
+            compare(findChild(panel, "emptyText").font.pixelSize, Orvik.callout)
+        }
+
         function test_clearingTheSearchBringsTheListBack() {
             const panel = makePanel()
             rig.copy("green")

@@ -43,6 +43,18 @@ Item {
             verify(findChild(section, "preview").font.family !== Orvik.monospace)
         }
 
+        // Text styles are logical pixels: a point size would grow them with the screen's DPI.
+        function test_textSizes() {
+            const row = rowAfter(["return x;"], "Terminal")
+            compare(findChild(row, "preview").font.pixelSize, Orvik.callout)
+            compare(findChild(row, "source").font.pixelSize, Orvik.caption2)
+            compare(findChild(row, "time").font.pixelSize, Orvik.caption2)
+            const section = createTemporaryObject(sectionMaker, top, { spice: spice })
+            compare(findChild(section, "preview").font.pixelSize, Orvik.caption)
+            spice.search = "nothing like it"
+            compare(findChild(section, "nothing").font.pixelSize, Orvik.caption)
+        }
+
         function test_detailLineShowsTheSourceWhenThereIsOne_data() {
             return [
                 { tag: "with a source", source: "Text Editor" },
