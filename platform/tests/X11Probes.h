@@ -71,9 +71,17 @@ class ProbeWindow : public QWindow {
 
   // True once the X server's click has reached the window.
   bool click() {
+    // A click sent before the window manager has mapped and placed the window
+    // lands on whatever is there instead: wait for it, and try again if lost.
+    if (!QTest::qWaitForWindowExposed(this)) return false;
     const int before = presses_;
-    QProcess::execute("xdotool", {"mousemove", "--window", QString::number(winId()), "20", "20", "click", "1"});
-    return QTest::qWaitFor([&] { return presses_ > before; }, 5000);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      raise();
+      requestActivate();
+      QProcess::execute("xdotool", {"mousemove", "--window", QString::number(winId()), "20", "20", "click", "1"});
+      if (QTest::qWaitFor([&] { return presses_ > before; }, 2000)) return true;
+    }
+    return false;
   }
 
  protected:
