@@ -135,6 +135,13 @@ class TestShellDesktop : public QObject {
     QTest::qWait(500);
     QVERIFY(!isViewable(popover->id));
 
+    // A press on the bare desktop, away from every window, closes it too.
+    clickAt(icon->frame.center(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(isViewable(popover->id), 5000);
+    QTest::qWait(300);
+    clickAt({40, 780}, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!isViewable(popover->id), 5000);
+
     clickAt(icon->frame.center(), 3);
     QTRY_VERIFY_WITH_TIMEOUT(viewableOfSize({960, 640}).has_value(), 5000);
     QTest::qWait(300);
