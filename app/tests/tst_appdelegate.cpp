@@ -307,6 +307,13 @@ class TestAppDelegate : public QObject {
     QCOMPARE(d.steam().level(), 1.0);
     f.advance(0.01);
     QCOMPARE(d.steam().level(), 0.0);
+
+    // The next launch waits in the tray.
+    f.delegate.reset();
+    f.launch();
+    f.advance(1);
+    QCOMPARE(f.windows.onboardings, 1);
+    QCOMPARE(f.windows.dashboards, 1);
   }
 
   void finishAfterTheShellIsGoneStillStores() {

@@ -21,12 +21,14 @@ class Setup : public QObject {
     prepareQml();
     Services::install(services_);
     for (const auto& id : TestSpice::lineUp()) stall_.add(new TestSpice(id));
+    runningUpdates_.begin();
   }
  public slots:
   void qmlEngineAvailable(QQmlEngine* engine) {
     prepareEngine(engine);
     engine->rootContext()->setContextProperty("testStall", &stall_);
     engine->rootContext()->setContextProperty("testUpdates", &updates_);
+    engine->rootContext()->setContextProperty("testRunningUpdates", &runningUpdates_);
   }
 
  private:
@@ -35,6 +37,7 @@ class Setup : public QObject {
   Services services_{&clock_, &defaults_, nullptr};
   Stall stall_{services_};
   Updates updates_{Updates::Bundle{}};
+  Updates runningUpdates_{Updates::Bundle{QStringLiteral("https://orvik.example/feed.json"), QStringLiteral("key")}};
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(menupanel, Setup)

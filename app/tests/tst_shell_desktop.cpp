@@ -96,7 +96,8 @@ QJsonObject settings(const QString& path) {
 
 // The real orvik on the headless desktop: the tray icon docks, a left click
 // shows the popover and a second one hides it, a right click shows the
-// dashboard, and SIGTERM stops it without touching the stored switches.
+// dashboard (also back from the iconified state), and SIGTERM stops it
+// without touching the stored switches.
 class TestShellDesktop : public QObject {
   Q_OBJECT
  private slots:
@@ -134,11 +135,25 @@ class TestShellDesktop : public QObject {
     QTest::qWait(500);
     QVERIFY(!isViewable(popover->id));
 
+    // A press on the bare desktop, away from every window, closes it too.
+    clickAt(icon->frame.center(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(isViewable(popover->id), 5000);
+    QTest::qWait(300);
+    clickAt({40, 780}, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!isViewable(popover->id), 5000);
+
     clickAt(icon->frame.center(), 3);
     QTRY_VERIFY_WITH_TIMEOUT(viewableOfSize({960, 640}).has_value(), 5000);
     QTest::qWait(300);
     screenshot("desktop-dashboard.png");
     QVERIFY(!isViewable(popover->id));  // no popover, no context menu
+
+    // Iconified, it comes back on the next right click.
+    const std::optional<XWindow> dashboard = viewableOfSize({960, 640});
+    run("xdotool", {"windowminimize", dashboard->id});
+    QTRY_VERIFY_WITH_TIMEOUT(!isViewable(dashboard->id), 5000);
+    clickAt(icon->frame.center(), 3);
+    QTRY_VERIFY_WITH_TIMEOUT(isViewable(dashboard->id), 5000);
 
     const QString file = home.filePath("config/orvik/defaults.json");
     const QJsonObject before = settings(file);

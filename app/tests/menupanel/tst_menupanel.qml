@@ -90,6 +90,16 @@ Item {
             verify(findChild(panel, "quit").visible)
         }
 
+        function test_updateActionBeforeQuitWhenTheUpdaterRuns() {
+            panel.updates = testRunningUpdates
+            const check = findChild(panel, "checkForUpdates")
+            const quit = findChild(panel, "quit")
+            verify(check.visible)
+            compare(check.text, "Check for updates")
+            tryVerify(() => check.width > 0
+                      && check.mapToItem(panel, 0, 0).x + check.width <= quit.mapToItem(panel, 0, 0).x)
+        }
+
         function test_footerStaysInReachWithEverySpiceSteeping() {
             setAll(true)
             compare(shownSections().length, 10)
