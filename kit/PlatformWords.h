@@ -1,35 +1,68 @@
 #pragma once
 
-#include <QCoreApplication>
+#include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
-// Every fixed text that says where something lives on this desktop, or what the
-// desktop allows, in one place: such words differ between desktops, and they
-// must be true here. The QML views take theirs from the PlatformWords singleton
-// of Orvik.Kit.
-namespace PlatformWords {
+// Every fixed text that says where something lives on this desktop, or what
+// the desktop allows, in one place, for C++ and QML (the `PlatformWords`
+// singleton of Orvik.Kit): such words differ between desktops, and they must
+// be true here.
+class PlatformWords : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+  Q_PROPERTY(QString windowControlTitle READ windowControlTitle CONSTANT)
+  Q_PROPERTY(QString windowControlWhy READ windowControlWhy CONSTANT)
+  Q_PROPERTY(QString windowControlAction READ windowControlAction CONSTANT)
+  Q_PROPERTY(QString oneTrayIcon READ oneTrayIcon CONSTANT)
+  Q_PROPERTY(QString trayHint READ trayHint CONSTANT)
+  Q_PROPERTY(QString hiderRole READ hiderRole CONSTANT)
+  Q_PROPERTY(QString hiderSummary READ hiderSummary CONSTANT)
+  Q_PROPERTY(QString dividerToolTip READ dividerToolTip CONSTANT)
+  Q_PROPERTY(QString revealOnHover READ revealOnHover CONSTANT)
+  Q_PROPERTY(QString hiderHelp READ hiderHelp CONSTANT)
 
-inline QString tr(const char* text) { return QCoreApplication::translate("PlatformWords", text); }
+ public:
+  using QObject::QObject;
 
-// Where the user can act when window control is not available, by reason.
-inline constexpr const char* windowControlNoDisplay = QT_TRANSLATE_NOOP(
-    "PlatformWords",
-    "Orvik cannot reach an X server. Log in to an X11 session (on the login screen, "
-    "pick a session that is not Wayland) and start Orvik again.");
-inline constexpr const char* windowControlWayland = QT_TRANSLATE_NOOP(
-    "PlatformWords",
-    "This is a Wayland session, and Wayland lets no program move another program's windows. "
-    "Log out and pick an X11 session on the login screen (often called \"on Xorg\").");
-inline constexpr const char* windowControlNoWindowManager = QT_TRANSLATE_NOOP(
-    "PlatformWords",
-    "No window manager that follows the EWMH standard is running. Start one, such as "
-    "Openbox, Xfwm, KWin or Mutter; Orvik notices within a second.");
-inline constexpr const char* windowControlUnsupported = QT_TRANSLATE_NOOP(
-    "PlatformWords",
-    "Your window manager does not let other programs move or activate windows "
-    "(_NET_MOVERESIZE_WINDOW and _NET_ACTIVE_WINDOW). Switch to one that does, such as "
-    "Openbox, Xfwm, KWin or Mutter; Orvik notices within a second.");
-inline constexpr const char* windowControlGranted =
-    QT_TRANSLATE_NOOP("PlatformWords", "Your window manager lets Orvik move and activate windows.");
+  // Onboarding, the window-control card.
+  static QString windowControlTitle() { return tr("Window control"); }
+  static QString windowControlWhy() {
+    return tr("On Linux, one program moves another program's windows by asking the window manager. That takes "
+              "an X11 session and a window manager that accepts such requests; a Wayland session does not allow "
+              "it at all.");
+  }
+  static QString windowControlAction() { return tr("Show me how"); }
 
-}  // namespace PlatformWords
+  // Where the user can act when window control is not available, by reason.
+  static constexpr const char* windowControlNoDisplay = QT_TR_NOOP(
+      "Orvik cannot reach an X server. Log in to an X11 session (on the login screen, "
+      "pick a session that is not Wayland) and start Orvik again.");
+  static constexpr const char* windowControlWayland = QT_TR_NOOP(
+      "This is a Wayland session, and Wayland lets no program move another program's windows. "
+      "Log out and pick an X11 session on the login screen (often called \"on Xorg\").");
+  static constexpr const char* windowControlNoWindowManager = QT_TR_NOOP(
+      "No window manager that follows the EWMH standard is running. Start one, such as "
+      "Openbox, Xfwm, KWin or Mutter; Orvik notices within a second.");
+  static constexpr const char* windowControlUnsupported = QT_TR_NOOP(
+      "Your window manager does not let other programs move or activate windows "
+      "(_NET_MOVERESIZE_WINDOW and _NET_ACTIVE_WINDOW). Switch to one that does, such as "
+      "Openbox, Xfwm, KWin or Mutter; Orvik notices within a second.");
+  static constexpr const char* windowControlGranted =
+      QT_TR_NOOP("Your window manager lets Orvik move and activate windows.");
+
+  // Onboarding, how it works and the spice list.
+  static QString oneTrayIcon() { return tr("One tray icon, one window, one thing to keep updated."); }
+  static QString trayHint() { return tr("Orvik lives in your system tray \u2014 look for the glass of chai there."); }
+
+  // The tray hider.
+  static QString hiderRole() { return tr("Tray"); }
+  static QString hiderSummary() { return tr("Hides the tray icons you do not need to see."); }
+  static QString dividerToolTip() { return tr("Vantor \u2014 click to show hidden tray icons"); }
+  static QString revealOnHover() { return tr("Reveal when the pointer reaches the panel"); }
+  static QString hiderHelp() {
+    return tr("Your panel's tray places and orders its icons itself. Icons placed left of Vantor's divider "
+              "are hidden. Icons right of it always stay visible.");
+  }
+};

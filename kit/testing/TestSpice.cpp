@@ -18,7 +18,7 @@ QUrl TestSpice::menuSection() const { return QUrl("qrc:/qt/qml/Orvik/Testing/Tes
 
 QList<TestSpice::Identity> TestSpice::lineUp() {
   return {
-      {"vantor", "Vantor", Wave::One, true, "Menu bar", "Hides menu-bar clutter.", "Keeps the bar tidy."},
+      {"vantor", "Vantor", Wave::One, true, "Tray", "Hides tray clutter.", "Keeps the tray tidy."},
       {"brumel", "Brumel", Wave::One, true, "Clipboard", "Remembers what you copy.", "Never lose a copy."},
       {"ostrel", "Ostrel", Wave::One, true, "Windows", "Places windows in seats.", "Tidy windows fast."},
       {"pellow", "Pellow", Wave::One, true, "Vitals", "Processor and memory.", "Know what is busy."},

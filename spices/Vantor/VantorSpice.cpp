@@ -3,7 +3,7 @@
 #include "kit/Defaults.h"
 #include "kit/Observable.h"
 #include "platform/StatusBar.h"
-#include "spices/Vantor/VantorWords.h"
+#include "kit/PlatformWords.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -23,8 +23,8 @@ VantorSpice::VantorSpice(const Services& services, const Desktop& desktop, QObje
 // The Stall rests the spice before it goes; this only lets go of what it holds.
 VantorSpice::~VantorSpice() = default;
 
-QString VantorSpice::role() const { return VantorWords::role(); }
-QString VantorSpice::summary() const { return VantorWords::summary(); }
+QString VantorSpice::role() const { return PlatformWords::hiderRole(); }
+QString VantorSpice::summary() const { return PlatformWords::hiderSummary(); }
 QString VantorSpice::reason() const {
   return QStringLiteral(
       "The strainer is the one thing on the stall that decides what gets through and what stays behind. "
@@ -62,7 +62,7 @@ void VantorSpice::steep() {
   if (statusBar_) {
     divider_ = statusBar_->addItem(QString::fromLatin1(autosaveName));
     divider_->setLength(collapsed_ ? collapsedLength : expandedLength);
-    divider_->setToolTip(VantorWords::dividerToolTip());
+    divider_->setToolTip(PlatformWords::dividerToolTip());
     // Both buttons act alike; the middle one is left to the host.
     connect(divider_.get(), &StatusItem::clicked, this, [this](StatusItem::Click button) {
       if (button == StatusItem::Click::Left || button == StatusItem::Click::Right) toggleCollapsed();

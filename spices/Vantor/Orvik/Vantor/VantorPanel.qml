@@ -126,7 +126,7 @@ ColumnLayout {
                 objectName: "hoverToggle"
                 // The box on the stack's leading edge, with the picker's label.
                 padding: 0
-                text: VantorWords.revealOnHover
+                text: PlatformWords.revealOnHover
                 font.pixelSize: Orvik.callout
                 palette.windowText: Orvik.malai
                 palette.text: root.spice.accent
@@ -212,7 +212,7 @@ ColumnLayout {
             Text {
                 objectName: "helpText"
                 Layout.fillWidth: true
-                text: VantorWords.helpText
+                text: PlatformWords.hiderHelp
                 font.pixelSize: Orvik.caption
                 color: Orvik.malaiDim
                 wrapMode: Text.WordWrap
