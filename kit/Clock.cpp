@@ -1,10 +1,14 @@
 #include "kit/Clock.h"
 
-#include <QPointer>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <algorithm>
 #include <limits>
+
+#include <sys/timerfd.h>
+#include <time.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,10 +31,49 @@ class QtTimerHandle final : public TimerHandle {
   QTimer timer_;
 };
 
+// A delay on CLOCK_BOOTTIME, which keeps counting while the machine sleeps, so
+// a delay set before a suspend ends on time rather than late by the time asleep.
+class BootTimeDelay final : public TimerHandle {
+ public:
+  BootTimeDelay(int fd, Duration delay, std::function<void()> fire)
+      : fd_(fd), notifier_(fd, QSocketNotifier::Read), fire_(std::move(fire)) {
+    // A zero it_value disarms a timerfd: the shortest wait stands in for none.
+    const auto ns = std::max<Duration::rep>(delay.count(), 1);
+    itimerspec spec{};
+    spec.it_value.tv_sec = static_cast<time_t>(ns / 1000000000);
+    spec.it_value.tv_nsec = static_cast<long>(ns % 1000000000);
+    active_ = timerfd_settime(fd_, 0, &spec, nullptr) == 0;
+    QObject::connect(&notifier_, &QSocketNotifier::activated, [this] {
+      quint64 expirations = 0;
+      if (::read(fd_, &expirations, sizeof expirations) != sizeof expirations || !active_) return;
+      active_ = false;
+      notifier_.setEnabled(false);
+      fire_();  // may destroy this handle: nothing after it
+    });
+  }
+  ~BootTimeDelay() override { ::close(fd_); }
+  void cancel() override {
+    active_ = false;
+    notifier_.setEnabled(false);
+    const itimerspec off{};
+    timerfd_settime(fd_, 0, &off, nullptr);
+  }
+  bool isActive() const override { return active_; }
+
+ private:
+  int fd_;
+  QSocketNotifier notifier_;
+  std::function<void()> fire_;
+  bool active_ = false;
+};
+
 }  // namespace
 
 Duration SystemClock::monotonicNow() const {
-  return std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now().time_since_epoch());
+  // Boot time: monotonic, and counting through suspend like the delays below.
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
 QDateTime SystemClock::wallNow() const { return QDateTime::currentDateTime(); }
@@ -40,5 +83,7 @@ Timer SystemClock::repeating(Duration interval, std::function<void()> tick) {
 }
 
 Timer SystemClock::after(Duration delay, std::function<void()> fire) {
-  return std::make_unique<QtTimerHandle>(delay, false, std::move(fire));
+  const int fd = timerfd_create(CLOCK_BOOTTIME, TFD_NONBLOCK | TFD_CLOEXEC);
+  if (fd < 0) return std::make_unique<QtTimerHandle>(delay, false, std::move(fire));
+  return std::make_unique<BootTimeDelay>(fd, delay, std::move(fire));
 }

@@ -27,6 +27,36 @@ class TestSystemClock : public QObject {
     QCOMPARE(once, 1);
   }
 
+  void aDelayOfZeroStillFires() {
+    SystemClock clock;
+    int fired = 0;
+    auto none = clock.after(Duration(0), [&] { ++fired; });
+    auto negative = clock.after(-seconds(1), [&] { ++fired; });
+    QTRY_COMPARE(fired, 2);
+    QVERIFY(!none->isActive());
+  }
+
+  void aDelayMayDropItsOwnHandleWhenItFires() {
+    SystemClock clock;
+    Timer delay;
+    int fired = 0;
+    delay = clock.after(5ms, [&] {
+      ++fired;
+      delay.reset();
+    });
+    QTRY_COMPARE(fired, 1);
+    QVERIFY(!delay);
+  }
+
+  void monotonicTimeMovesWithTheDelays() {
+    SystemClock clock;
+    const Duration start = clock.monotonicNow();
+    bool fired = false;
+    auto delay = clock.after(20ms, [&] { fired = true; });
+    QTRY_VERIFY(fired);
+    QVERIFY(clock.monotonicNow() - start >= 20ms);
+  }
+
   // QTimer takes int milliseconds; these would wrap to 1 ms and to a negative interval.
   void delaysBeyondTheTimerRangeStayPending_data() {
     QTest::addColumn<qint64>("ms");
