@@ -5,6 +5,8 @@
 #include "kit/Stall.h"
 #include "kit/testing/TestSpice.h"
 
+#include "kit/testing/Screenshots.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QQmlContext>
@@ -54,11 +56,7 @@ class Fixture : public QObject {
   }
 
   // A file under the build folder's screenshots/, its folder made.
-  Q_INVOKABLE QString screenshotPath(const QString& name) const {
-    QDir dir(qEnvironmentVariable("ORVIK_BUILD_DIR", QDir::currentPath()));
-    dir.mkpath("screenshots");
-    return dir.filePath("screenshots/" + name);
-  }
+  Q_INVOKABLE QString screenshotPath(const QString& name) const { return ::screenshotPath(name); }
   Q_INVOKABLE bool exists(const QString& path) const { return QFileInfo::exists(path); }
 
  private:

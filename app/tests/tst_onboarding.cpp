@@ -3,11 +3,13 @@
 #include "kit/QmlSetup.h"
 #include "kit/Services.h"
 #include "kit/Stall.h"
+#include "kit/testing/Screenshots.h"
 #include "kit/testing/TestSpice.h"
 #include "platform/Desktop.h"
 #include "platform/fake/FakeWindowTrust.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
@@ -41,8 +43,7 @@ class Setup : public QObject {
     Desktop::install(desktop);
     stall_ = std::make_unique<Stall>();
     for (const TestSpice::Identity& identity : TestSpice::lineUp()) stall_->add(new TestSpice(identity));
-    screenshots_ = qEnvironmentVariable("ORVIK_BUILD_DIR", QDir::currentPath()) + "/screenshots";
-    QDir().mkpath(screenshots_);
+    screenshots_ = QFileInfo(screenshotPath(QStringLiteral("onboarding"))).path();
   }
 
  public slots:

@@ -1,3 +1,5 @@
+#include "kit/testing/Screenshots.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -81,9 +83,7 @@ void clickAt(const QPoint& p, int button) {
 }
 
 void screenshot(const QString& name) {
-  const QString dir = qEnvironmentVariable("ORVIK_BUILD_DIR") + "/screenshots";
-  QDir().mkpath(dir);
-  run("import", {"-display", qEnvironmentVariable("DISPLAY"), "-window", "root", dir + "/" + name});
+  run("import", {"-display", qEnvironmentVariable("DISPLAY"), "-window", "root", screenshotPath(name)});
 }
 
 QJsonObject settings(const QString& path) {

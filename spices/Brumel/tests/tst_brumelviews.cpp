@@ -6,6 +6,8 @@
 #include "platform/fake/FakeWorkspace.h"
 #include "spices/Brumel/BrumelSpice.h"
 
+#include "kit/testing/Screenshots.h"
+
 #include <QDir>
 #include <QQmlContext>
 #include <QUrl>
@@ -63,11 +65,7 @@ class Setup : public QObject {
   Q_INVOKABLE int changeCount() const { return int(board_.changeCount()); }
   Q_INVOKABLE void advanceMs(double ms) { clock_.advanceMs(ms); }
   // A file under the build folder's screenshots/, its folder made.
-  Q_INVOKABLE QString screenshotPath(const QString& name) const {
-    QDir dir(qEnvironmentVariable("ORVIK_BUILD_DIR", QDir::currentPath()));
-    dir.mkpath("screenshots");
-    return dir.filePath("screenshots/" + name);
-  }
+  Q_INVOKABLE QString screenshotPath(const QString& name) const { return ::screenshotPath(name); }
 
  public slots:
   void qmlEngineAvailable(QQmlEngine* engine) {

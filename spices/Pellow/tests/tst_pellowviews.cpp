@@ -4,6 +4,8 @@
 #include "spices/Pellow/PellowSpice.h"
 #include "spices/Pellow/tests/ProcFixture.h"
 
+#include "kit/testing/Screenshots.h"
+
 #include <QDir>
 #include <QLocale>
 #include <QQmlContext>
@@ -37,11 +39,7 @@ class Rig : public QObject {
                         {"Unevictable", quint64(unevictableKB)}});
   }
   // A file under the build folder's screenshots/, its folder made.
-  Q_INVOKABLE QString screenshotPath(const QString& name) const {
-    QDir dir(qEnvironmentVariable("ORVIK_BUILD_DIR", QDir::currentPath()));
-    dir.mkpath("screenshots");
-    return dir.filePath("screenshots/" + name);
-  }
+  Q_INVOKABLE QString screenshotPath(const QString& name) const { return ::screenshotPath(name); }
   Q_INVOKABLE void reset() {
     spice_.rest();
     setTicks(0, 0);
