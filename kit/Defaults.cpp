@@ -68,20 +68,6 @@ std::optional<QByteArray> Defaults::data(const QString& key) const {
   return v.toByteArray();
 }
 
-void MemoryDefaults::setObject(const QString& key, const QVariant& value) {
-  if (!isStorable(value)) return;
-  const QVariant v = normalised(value);
-  values_.insert(key, v);
-  writes_.append({key, v});
-  emit changed(key);
-}
-
-void MemoryDefaults::remove(const QString& key) {
-  if (values_.remove(key) == 0) return;
-  writes_.append({key, QVariant()});
-  emit changed(key);
-}
-
 // File format: one JSON object. Booleans, strings and doubles are stored as
 // themselves; integers and data, which JSON cannot tell apart from doubles and
 // strings, as {"int": "<decimal>"} and {"data": "<base64>"}.
@@ -167,19 +153,18 @@ void JsonFileDefaults::save() {
   for (auto it = values_.cbegin(); it != values_.cend(); ++it) root.insert(it.key(), encode(it.value()));
   QDir().mkpath(QFileInfo(path_).absolutePath());
   QSaveFile file(path_);
-  lastWriteOk_ = file.open(QIODevice::WriteOnly) &&
-                 file.write(QJsonDocument(root).toJson(QJsonDocument::Indented)) >= 0 && file.commit();
+  // A failed write leaves the old file whole; the value lives on in memory.
+  if (file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(root).toJson(QJsonDocument::Indented)) >= 0)
+    file.commit();
 }
 
 void JsonFileDefaults::setObject(const QString& key, const QVariant& value) {
   if (!isStorable(value)) return;
   values_.insert(key, normalised(value));
   save();
-  emit changed(key);
 }
 
 void JsonFileDefaults::remove(const QString& key) {
   if (values_.remove(key) == 0) return;
   save();
-  emit changed(key);
 }

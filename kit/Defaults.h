@@ -39,33 +39,6 @@ class Defaults : public QObject {
   static bool isStorable(const QVariant& value);
   // Turns a value into one of the stored types (int becomes LongLong, and so on).
   static QVariant normalised(const QVariant& value);
-
- signals:
-  void changed(const QString& key);
-};
-
-// Defaults kept in memory, for tests: records every write in order.
-class MemoryDefaults final : public Defaults {
-  Q_OBJECT
- public:
-  using Defaults::Defaults;
-  QVariant object(const QString& key) const override { return values_.value(key); }
-  void setObject(const QString& key, const QVariant& value) override;
-  void remove(const QString& key) override;
-  QStringList keys() const override { return values_.keys(); }
-
-  // Seeds a value of any type without logging it, as if a previous run had stored it.
-  void seed(const QString& key, const QVariant& value) { values_.insert(key, value); }
-  struct Write {
-    QString key;
-    QVariant value;  // invalid for a removal
-  };
-  const QList<Write>& writes() const { return writes_; }
-  void clearWrites() { writes_.clear(); }
-
- private:
-  QMap<QString, QVariant> values_;
-  QList<Write> writes_;
 };
 
 // Defaults in a JSON file, written through on every change with an atomic
@@ -86,8 +59,6 @@ class JsonFileDefaults final : public Defaults {
   QString path() const { return path_; }
   // Where an unreadable file was moved on load; empty when none was.
   QString setAsidePath() const { return setAside_; }
-  // False when the last write failed (disk full, no permission).
-  bool lastWriteSucceeded() const { return lastWriteOk_; }
 
  private:
   void load();
@@ -96,5 +67,4 @@ class JsonFileDefaults final : public Defaults {
   QString path_;
   QString setAside_;
   QMap<QString, QVariant> values_;
-  bool lastWriteOk_ = true;
 };

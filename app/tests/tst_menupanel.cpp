@@ -1,6 +1,7 @@
 #include "app/Updates.h"
 #include "kit/Defaults.h"
-#include "kit/ManualClock.h"
+#include "kit/testing/MemoryDefaults.h"
+#include "kit/testing/ManualClock.h"
 #include "kit/QmlSetup.h"
 #include "kit/Stall.h"
 #include "kit/testing/TestSpice.h"

@@ -1,4 +1,5 @@
 #include "kit/Defaults.h"
+#include "kit/testing/MemoryDefaults.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "kit/ManualClock.h"
+#include "kit/testing/ManualClock.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/ManualClock.h"
+#include "kit/testing/ManualClock.h"
 #include "kit/Services.h"
 #include "platform/Desktop.h"
 #include "platform/fake/FakePasteboard.h"

@@ -1,4 +1,4 @@
-#include "kit/ManualClock.h"
+#include "kit/testing/ManualClock.h"
 #include "platform/linux/QtPasteboard.h"
 #include "platform/linux/X11Workspace.h"
 #include "platform/tests/X11Probes.h"

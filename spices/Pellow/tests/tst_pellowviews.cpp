@@ -1,4 +1,4 @@
-#include "kit/ManualClock.h"
+#include "kit/testing/ManualClock.h"
 #include "kit/QmlSetup.h"
 #include "kit/Services.h"
 #include "spices/Pellow/PellowSpice.h"

@@ -1,5 +1,6 @@
 #include "kit/Defaults.h"
-#include "kit/ManualClock.h"
+#include "kit/testing/MemoryDefaults.h"
+#include "kit/testing/ManualClock.h"
 #include "platform/linux/TrayStatusBar.h"
 #include "platform/linux/X11Connection.h"
 #include "spices/Vantor/VantorSpice.h"

@@ -1,5 +1,6 @@
 #include "kit/Defaults.h"
-#include "kit/ManualClock.h"
+#include "kit/testing/MemoryDefaults.h"
+#include "kit/testing/ManualClock.h"
 #include "kit/QmlSetup.h"
 #include "kit/Services.h"
 #include "platform/fake/FakeStatusBar.h"
