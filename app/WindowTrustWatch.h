@@ -12,14 +12,15 @@ class WindowTrustWatch : public QObject {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(bool trusted READ trusted NOTIFY changed)
-  // Where the user can act to allow window control, for the current denial.
-  Q_PROPERTY(QString howToGrant READ howToGrant NOTIFY changed)
+  // Why window control is not available (WindowTrust::Denial); the views
+  // pick the words for it.
+  Q_PROPERTY(int denial READ denialValue NOTIFY changed)
 
  public:
   explicit WindowTrustWatch(QObject* parent = nullptr);
 
   bool trusted() const { return denial_ == WindowTrust::Denial::None; }
-  QString howToGrant() const { return WindowTrust::howToGrant(denial_); }
+  int denialValue() const { return static_cast<int>(denial_); }
 
   Q_INVOKABLE void refresh();
 

@@ -3,9 +3,14 @@
 #include "kit/ImageProviders.h"
 
 #include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+
+// Every view may use the desktop's words; this brings their module into any
+// program that makes an engine.
+Q_IMPORT_QML_PLUGIN(Orvik_PlatformPlugin)
 
 void prepareQml() {
   QQuickStyle::setStyle(QStringLiteral("Basic"));

@@ -1,4 +1,5 @@
 #include "platform/linux/X11Connection.h"
+#include "platform/PlatformWords.h"
 #include "platform/linux/X11WindowTrust.h"
 
 #include <QProcess>
@@ -137,8 +138,8 @@ class TestX11WindowTrust : public QObject {
 
   void everyDenialTellsWhereToAct() {
     for (Denial d : {Denial::NoDisplay, Denial::Wayland, Denial::NoWindowManager, Denial::Unsupported}) {
-      QVERIFY(!WindowTrust::howToGrant(d).isEmpty());
-      QVERIFY(WindowTrust::howToGrant(d) != WindowTrust::howToGrant(Denial::None));
+      QVERIFY(!PlatformWords::windowControlHowTo(d).isEmpty());
+      QVERIFY(PlatformWords::windowControlHowTo(d) != PlatformWords::windowControlHowTo(Denial::None));
     }
   }
 };

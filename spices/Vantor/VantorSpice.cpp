@@ -2,8 +2,8 @@
 
 #include "kit/Defaults.h"
 #include "kit/Observable.h"
+#include "platform/PlatformWords.h"
 #include "platform/StatusBar.h"
-#include "kit/PlatformWords.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvik.Kit
+import Orvik.Platform
 
 // The second page: one process, ten utilities, and why that costs nothing.
 Item {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Orvik.Kit
+import Orvik.Platform
 import Orvik.Shell
 
 // The first-launch window's content: four pages with step dots, Back and Next,
@@ -87,7 +88,7 @@ Rectangle {
         Permissions {
             objectName: "permissions"
             granted: root.hasAccessibility // qmllint disable unqualified
-            howToGrant: trust.howToGrant // qmllint disable unqualified
+            howToGrant: PlatformWords.windowControlHowTo(trust.denial) // qmllint disable unqualified
         }
     }
     Component {

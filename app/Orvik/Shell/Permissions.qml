@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvik.Kit
+import Orvik.Platform
 
 // The third page: the window placer's one need, window control, and whether
 // the desktop allows it. Linux has no prompt that grants it, so the card's

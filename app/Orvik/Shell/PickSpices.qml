@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Orvik.Kit
+import Orvik.Platform
 
 // The last page: every spice of the stall with a switch that acts at once.
 // Ten rows do not fit the window, so the page scrolls, and a switch that takes

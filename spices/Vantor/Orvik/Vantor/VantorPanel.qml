@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Orvik.Kit
+import Orvik.Platform
 import Orvik.Vantor
 
 // The hider's dashboard pane: the bar picture, the state with its button, the

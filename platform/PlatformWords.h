@@ -1,13 +1,15 @@
 #pragma once
 
+#include "platform/WindowTrust.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
 // Every fixed text that says where something lives on this desktop, or what
 // the desktop allows, in one place, for C++ and QML (the `PlatformWords`
-// singleton of Orvik.Kit): such words differ between desktops, and they must
-// be true here.
+// singleton of Orvik.Platform): such words differ between desktops, and they
+// must be true here.
 class PlatformWords : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -51,6 +53,20 @@ class PlatformWords : public QObject {
       "Openbox, Xfwm, KWin or Mutter; Orvik notices within a second.");
   static constexpr const char* windowControlGranted =
       QT_TR_NOOP("Your window manager lets Orvik move and activate windows.");
+  // What the user can do about a denial.
+  static QString windowControlHowTo(WindowTrust::Denial denial) {
+    switch (denial) {
+      case WindowTrust::Denial::None: return tr(windowControlGranted);
+      case WindowTrust::Denial::NoDisplay: return tr(windowControlNoDisplay);
+      case WindowTrust::Denial::Wayland: return tr(windowControlWayland);
+      case WindowTrust::Denial::NoWindowManager: return tr(windowControlNoWindowManager);
+      case WindowTrust::Denial::Unsupported: return tr(windowControlUnsupported);
+    }
+    return {};
+  }
+  Q_INVOKABLE static QString windowControlHowTo(int denial) {
+    return windowControlHowTo(static_cast<WindowTrust::Denial>(denial));
+  }
 
   // Onboarding, how it works and the spice list.
   static QString oneTrayIcon() { return tr("One tray icon, one window, one thing to keep updated."); }
