@@ -43,8 +43,18 @@ std::optional<Wound> fromUrls(const QList<QUrl>& urls, const QDateTime& now) {
 
 }  // namespace
 
-BrumelSpice::BrumelSpice(const Services& services, const Desktop& desktop, QObject* parent)
-    : Spice(parent), clock_(services.clock), pasteboard_(desktop.pasteboard), workspace_(desktop.workspace) {
+SpiceIdentity BrumelSpice::identity() {
+  return {QStringLiteral("brumel"), tr("Brumel"), tr("Clipboard"), tr("Keeps what you copy, and puts any of it back."),
+          tr("A cardamom pod is a container. It holds its seeds, intact and in order, until the moment you crack it "
+             "open."),
+          Wave::One, true};
+}
+
+BrumelSpice::BrumelSpice(const Context& context, QObject* parent)
+    : Spice(identity(), parent),
+      clock_(context.clock),
+      pasteboard_(context.desktop.pasteboard),
+      workspace_(context.desktop.workspace) {
   lastChangeCount_ = changeCount();
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "kit/Clock.h"
-#include "kit/Services.h"
+#include "kit/Context.h"
 #include "kit/Spice.h"
-#include "platform/Desktop.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -36,17 +35,8 @@ class VantorSpice : public Spice {
   Q_PROPERTY(QVariant lastRevealed READ lastRevealedValue NOTIFY lastRevealedChanged)
 
  public:
-  explicit VantorSpice(const Services& services = Services::current(), const Desktop& desktop = Desktop::current(),
-                       QObject* parent = nullptr);
+  explicit VantorSpice(const Context& context, QObject* parent = nullptr);
   ~VantorSpice() override;
-
-  QString id() const override { return QStringLiteral("vantor"); }
-  QString name() const override { return QStringLiteral("Vantor"); }
-  QString role() const override;
-  QString summary() const override;
-  QString reason() const override;
-  bool steepsByDefault() const override { return true; }
-  Wave wave() const override { return Wave::One; }
 
   void steep() override;
   void rest() override;
@@ -100,6 +90,7 @@ class VantorSpice : public Spice {
   void countReveal();
   void scheduleAutoCollapse();
   static QDateTime startOfDay(const QDateTime& now);
+  static SpiceIdentity identity();
 
   Clock* clock_;
   Defaults* defaults_;

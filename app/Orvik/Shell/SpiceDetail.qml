@@ -11,8 +11,7 @@ Rectangle {
 
     required property Stall stall
 
-    // Reads the list too, so a selection whose spice arrives later finds it.
-    readonly property Spice selected: root.stall.spices.length > 0 ? root.stall.spice(root.stall.selection) : null // qmllint disable type
+    readonly property Spice selected: root.stall.selectedSpice
     // The pane of the selection; one that is leaving fades out on its own.
     property SpiceSheet current: null
     // The first pane stands at once; later selections cross-fade.

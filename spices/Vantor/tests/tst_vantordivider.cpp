@@ -53,7 +53,7 @@ class TestVantorDivider : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(bar.isAvailable(), 5000);
     ManualClock clock;
     MemoryDefaults defaults;
-    VantorSpice spice(Services{&clock, &defaults, nullptr}, Desktop{&bar});
+    VantorSpice spice(Context{&clock, &defaults, nullptr, Desktop{&bar}});
     QCOMPARE(iconsDockedInTrayer(*x), 0);
 
     spice.steep();

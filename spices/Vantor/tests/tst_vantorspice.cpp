@@ -24,7 +24,7 @@ struct Fixture {
 
   explicit Fixture(const QVariantMap& seeds) {
     for (auto it = seeds.begin(); it != seeds.end(); ++it) defaults.seed(it.key(), it.value());
-    spice = std::make_unique<VantorSpice>(Services{&clock, &defaults, nullptr}, Desktop{&bar});
+    spice = std::make_unique<VantorSpice>(Context{&clock, &defaults, nullptr, Desktop{&bar}});
   }
   StatusItem* divider() const { return bar.item(VantorSpice::autosaveName); }
   int dividers() const {
