@@ -48,7 +48,7 @@ void AppDelegate::installStatusItem() {
     return ChaiGlassRenderer::statusImage(weak->frameLevel_, weak->framePhase_, pixels, dpr,
                                           weak->statusItem_->foreground());
   });
-  statusItem_->setToolTip(QStringLiteral("Orvik"));
+  statusItem_->setToolTip(tr("Orvik"));
   connect(statusItem_.get(), &StatusItem::clicked, this, &AppDelegate::clicked);
   steam_.onFrame([weak](double level, double phase) {
     if (!weak || !weak->statusItem_) return;

@@ -78,7 +78,7 @@ class QuickPopover final : public Popover {
  public:
   QuickPopover(QQmlEngine* engine, const QVariantMap& properties) : view_(engine, nullptr) {
     view_.setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    view_.setTitle(QStringLiteral("Orvik"));
+    view_.setTitle(QObject::tr("Orvik"));
     view_.setColor(Orvik::kettle());
     view_.setResizeMode(QQuickView::SizeRootObjectToView);
     view_.resize(size);
@@ -178,7 +178,7 @@ std::unique_ptr<ShellWindow> QuickShellWindows::makeDashboard(Stall& stall) {
   auto window = std::make_unique<QuickWindow>(engine(), shellView("DashboardView"),
                                               QVariantMap{{"stall", QVariant::fromValue(&stall)}});
   QQuickView& view = window->view();
-  view.setTitle(QStringLiteral("Orvik"));
+  view.setTitle(QObject::tr("Orvik"));
   view.resize(960, 640);
   view.setMinimumSize(QSize(840, 560));
   return window;

@@ -12,6 +12,8 @@
 #include "spices/Pellow/Vitals.h"
 
 #include <QApplication>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -24,6 +26,9 @@ int main(int argc, char** argv) {
   QObject::connect(&signals_, &UnixSignals::terminationRequested, &app, [] { QApplication::quit(); });
   QApplication::setApplicationName(QStringLiteral("Orvik"));
   QApplication::setApplicationVersion(QStringLiteral(ORVIK_VERSION));
+  QTranslator translator;
+  if (translator.load(QLocale(), QStringLiteral("orvik"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+    QApplication::installTranslator(&translator);
   // Closing the dashboard or the onboarding leaves the program in the tray.
   QApplication::setQuitOnLastWindowClosed(false);
 

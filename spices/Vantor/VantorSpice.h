@@ -16,8 +16,9 @@ class Defaults;
 class StatusItem;
 
 // The tray hider: while it steeps it owns a divider icon of its own. Collapsed,
-// the divider asks for a length longer than any bar, so every icon to its left
-// has no room; expanded it is a small chevron icon. After an expansion it
+// the divider asks for a length longer than any bar; expanded, for a small
+// chevron icon. Linux trays keep every icon square, so the request is recorded
+// and nothing is pushed off (the README says so). After an expansion it
 // collapses again by itself once the chosen delay has passed, and it counts the
 // day's expansions ("reveals").
 class VantorSpice : public Spice {

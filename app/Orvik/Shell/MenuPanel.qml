@@ -99,24 +99,13 @@ Rectangle {
                         }
 
                         // The spice's own view exists only while the spice steeps.
-                        Loader {
-                            id: content
+                        SpiceView {
                             Layout.fillWidth: true
                             Layout.leftMargin: 14
                             Layout.rightMargin: 14
                             Layout.bottomMargin: 12
-
-                            function follow() {
-                                if (!section.spice.isEnabled)
-                                    content.source = ""
-                                else if (!content.item)
-                                    content.setSource(section.spice.menuSection, { spice: section.spice })
-                            }
-                            Component.onCompleted: follow()
-                            Connections {
-                                target: section.spice
-                                function onIsEnabledChanged() { content.follow() }
-                            }
+                            spice: section.spice
+                            view: section.spice.menuSection
                         }
                         Rule {}
                     }

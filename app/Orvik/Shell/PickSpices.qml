@@ -25,7 +25,7 @@ Item {
 
     // The "qmllint disable" marks: qmllint 6.4 does not see that these
     // components are only ever made inside this file, where the outer ids hold.
-    component SpiceRow: Rectangle {
+    component SpiceRow: Card {
         id: row
 
         required property Spice spice
@@ -33,9 +33,6 @@ Item {
 
         implicitHeight: rowContent.implicitHeight + 22
         radius: Orvik.radiusControl
-        color: Orvik.kettle
-        border.width: 1
-        border.color: Orvik.rim
 
         RowLayout {
             id: rowContent

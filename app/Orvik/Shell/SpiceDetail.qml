@@ -73,7 +73,6 @@ Rectangle {
         // switched off. Nothing else remakes it, so its own state lasts.
         function follow(animated) {
             const on = pane.spice.isEnabled
-            if (on) own.setSource(pane.spice.dashboard, { spice: pane.spice })
             swap.stop()
             if (animated) {
                 swap.start()
@@ -85,7 +84,7 @@ Rectangle {
         }
 
         function settle() {
-            if (!pane.spice.isEnabled) own.source = ""
+            own.release()
         }
 
         Component.onCompleted: pane.follow(false)
@@ -160,11 +159,14 @@ Rectangle {
                 width: stack.width
                 height: pane.spice.isEnabled ? own.height : dormant.height
 
-                Loader {
+                SpiceView {
                     id: own
                     objectName: "ownView"
                     width: body.width
                     visible: opacity > 0
+                    spice: pane.spice
+                    view: pane.spice.dashboard
+                    lingers: true
                 }
 
                 Dormant {

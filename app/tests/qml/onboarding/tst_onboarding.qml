@@ -328,6 +328,7 @@ Item {
         }
 
         function test_zzScreenshots() {
+            if (!takeScreenshots) skip("pictures for people are taken in their own run (label screenshots)")
             testTrust.setTrusted(false)
             const o = make().onboarding
             tryCompare(findChild(o.page, "glass"), "pour", 1, 3000)
