@@ -200,6 +200,12 @@ std::unique_ptr<ShellWindow> QuickShellWindows::makeOnboarding(Stall& stall, std
   return window;
 }
 
+QQuickView* QuickShellWindows::viewOf(ShellWindow& window) {
+  if (auto* w = dynamic_cast<QuickWindow*>(&window)) return &w->view();
+  if (auto* p = dynamic_cast<QuickPopover*>(&window)) return &p->view();
+  return nullptr;
+}
+
 QString QuickShellWindows::loadFailure(const QQuickView& view) {
   if (view.status() != QQuickView::Error && view.rootObject()) return {};
   QStringList lines;

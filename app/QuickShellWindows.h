@@ -21,6 +21,8 @@ class QuickShellWindows final : public ShellWindows {
 
   // What went wrong loading a window's view, empty when it loaded.
   static QString loadFailure(const class QQuickView& view);
+  // The Qt Quick window of one of these windows; null for any other.
+  static QQuickView* viewOf(ShellWindow& window);
 
  private:
   QQmlEngine* engine();

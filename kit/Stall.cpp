@@ -40,7 +40,6 @@ void Stall::add(Spice* spice) {
   all_.append(spice);
   if (SpiceModel* w = wave(spice->waveValue()); w != &noWave_) w->append(spice);
   connect(spice, &Spice::isEnabledChanged, this, &Stall::steepingCountChanged);
-  emit spicesChanged();
   findSelected();
 
   if (const auto stored = defaults_->string(selectionKey)) {

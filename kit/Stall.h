@@ -55,7 +55,6 @@ class Stall : public QObject {
   static constexpr const char* selectionKey = "stall.selection";
 
  signals:
-  void spicesChanged();
   void selectionChanged();
   void selectedSpiceChanged();
   void steepingCountChanged();

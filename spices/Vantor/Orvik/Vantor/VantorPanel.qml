@@ -73,27 +73,27 @@ ColumnLayout {
             objectName: "openedTile"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            title: "Opened today"
+            title: qsTr("Opened today")
             value: String(root.spice.revealsToday)
-            detail: root.spice.revealsToday > 7 ? "Often \u2014 maybe move one out" : "How often you went looking"
+            detail: root.spice.revealsToday > 7 ? qsTr("Often \u2014 maybe move one out") : qsTr("How often you went looking")
             accent: root.spice.revealsToday >= 8 ? root.rust : root.spice.accent
         }
         Stat {
             objectName: "lastTile"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            title: "Last opened"
+            title: qsTr("Last opened")
             value: root.spice.lastRevealed ? Formats.timeOfDay(root.spice.lastRevealed) : "\u2014"
-            detail: root.spice.lastRevealed ? "Most recent look" : "Not yet today"
+            detail: root.spice.lastRevealed ? qsTr("Most recent look") : qsTr("Not yet today")
             accent: root.spice.accent
         }
         Stat {
             objectName: "hidesTile"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            title: "Hides after"
+            title: qsTr("Hides after")
             value: root.delayText(root.spice.autoCollapseAfter, root.spice.rehides)
-            detail: "Then it tidies itself away"
+            detail: qsTr("Then it tidies itself away")
             accent: root.spice.accent
         }
     }
