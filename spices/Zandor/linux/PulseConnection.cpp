@@ -11,6 +11,12 @@ namespace {
 // How long a connection may take to become ready before it is replaced, and
 // how long to wait after one that failed without ever being ready.
 constexpr pa_usec_t retryDelay = 2 * PA_USEC_PER_SEC;
+// PipeWire can name a default it has not settled yet ("@DEFAULT_SINK@") and
+// then settle it without a word: ask again a few times.
+constexpr pa_usec_t recheckDelay = PA_USEC_PER_SEC / 2;
+constexpr int maxRechecks = 10;
+
+bool isPlaceholder(const QByteArray& name) { return name.startsWith("@DEFAULT_"); }
 
 class LoopLock {
  public:
@@ -62,6 +68,7 @@ void PulseConnection::start() {
   LoopLock lock(loop_);
   pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
   retry_ = api->time_new(api, nullptr, onRetry, this);  // armed by connect()
+  recheck_ = api->time_new(api, nullptr, onRecheck, this);
   connect();
 }
 
@@ -72,7 +79,8 @@ void PulseConnection::stop() {
     dropContext();
     pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
     api->time_free(retry_);
-    retry_ = nullptr;
+    api->time_free(recheck_);
+    retry_ = recheck_ = nullptr;
     publish();
   }
   pa_threaded_mainloop_stop(loop_);
@@ -114,20 +122,27 @@ void PulseConnection::forget() {
   pendingDefaultSource_ = 0;
   listing_ = 0;
   listed_ = false;
+  rechecks_ = 0;
 }
 
-void PulseConnection::arm(pa_usec_t delay) {
-  if (!retry_) return;
+void PulseConnection::arm(pa_usec_t delay, pa_time_event* event) {
+  if (!event) event = retry_;
+  if (!event) return;
   // The monotonic clock where a context can say it; the wall clock otherwise.
-  if (context_) return pa_context_rttime_restart(context_, retry_, pa_rtclock_now() + delay);
+  if (context_) return pa_context_rttime_restart(context_, event, pa_rtclock_now() + delay);
   timeval tv{};
-  pa_threaded_mainloop_get_api(loop_)->time_restart(retry_, pa_timeval_add(pa_gettimeofday(&tv), delay));
+  pa_threaded_mainloop_get_api(loop_)->time_restart(event, pa_timeval_add(pa_gettimeofday(&tv), delay));
 }
 
 void PulseConnection::onRetry(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self) {
   PulseConnection* c = owner(self);
   if (c->context_ && pa_context_get_state(c->context_) == PA_CONTEXT_READY) return;
   c->connect();
+}
+
+void PulseConnection::onRecheck(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self) {
+  PulseConnection* c = owner(self);
+  if (c->ready()) sent(pa_context_get_server_info(c->context_, onServer, self));
 }
 
 void PulseConnection::onState(pa_context* context, void* self) {
@@ -248,6 +263,12 @@ void PulseConnection::remove(bool isSink, uint32_t index) {
 void PulseConnection::takeServer(const pa_server_info& info) {
   if (pendingDefaultSink_ == 0) defaultSink_ = info.default_sink_name;
   if (pendingDefaultSource_ == 0) defaultSource_ = info.default_source_name;
+  if (!isPlaceholder(defaultSink_) && !isPlaceholder(defaultSource_)) {
+    rechecks_ = 0;
+  } else if (rechecks_ < maxRechecks) {
+    ++rechecks_;
+    arm(recheckDelay, recheck_);
+  }
 }
 
 quint32 PulseConnection::idFor(bool isSink, const QByteArray& name) {

@@ -67,7 +67,7 @@ class PulseConnection {
   void connect();
   void dropContext();
   void forget();
-  void arm(pa_usec_t delay);
+  void arm(pa_usec_t delay, pa_time_event* event = nullptr);  // the retry unless told
   void subscribeAndList();
   void listed();
   template <class Info>
@@ -83,6 +83,7 @@ class PulseConnection {
   void request(Field field, uint32_t index);
 
   static void onState(pa_context* c, void* self);
+  static void onRecheck(pa_mainloop_api* api, pa_time_event* e, const struct timeval* tv, void* self);
   static void onRetry(pa_mainloop_api* api, pa_time_event* e, const struct timeval* tv, void* self);
   static void onEvent(pa_context* c, pa_subscription_event_type_t type, uint32_t index, void* self);
   static void onSinkListed(pa_context* c, const pa_sink_info* info, int eol, void* self);
@@ -98,6 +99,8 @@ class PulseConnection {
   // Everything below is touched only under the loop's lock.
   pa_context* context_ = nullptr;
   pa_time_event* retry_ = nullptr;
+  pa_time_event* recheck_ = nullptr;
+  int rechecks_ = 0;
   bool wasReady_ = false;
   int listing_ = 0;  // replies of the first listing still to come
   bool listed_ = false;

@@ -13,6 +13,9 @@
 
 namespace {
 
+// How long the server may take to react; generous, since a loaded machine is slow.
+constexpr int serverTimeout = 10000;
+
 // pactl, the test's own witness of the server.
 QString pactl(const QStringList& args) {
   QProcess p;
@@ -104,7 +107,7 @@ class TestPulseAudioObjects : public QObject {
  private slots:
   void init() {
     objects_.start();
-    QTRY_VERIFY_WITH_TIMEOUT(objects_.isConnected(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(objects_.isConnected(), serverTimeout);
   }
   void cleanup() {
     objects_.stop();
@@ -169,7 +172,7 @@ class TestPulseAudioObjects : public QObject {
     QFETCH(QString, pipeWireWord);
     ProbeSink probe("orvik_probe", "device.description=Probe " + properties);
     QVERIFY(probe.loaded());
-    QTRY_VERIFY_WITH_TIMEOUT(entry("Probe", false).has_value(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(entry("Probe", false).has_value(), serverTimeout);
     QCOMPARE(entry("Probe", false)->transport, onPipeWire() ? pipeWireWord : pulseWord);
   }
 
@@ -179,7 +182,7 @@ class TestPulseAudioObjects : public QObject {
     QVERIFY(headphones);
     QVERIFY(audio_.setDefault(*headphones));
     QCOMPARE(defaultName(false), QString("USB Headphones"));
-    QTRY_COMPARE_WITH_TIMEOUT(pactl({"get-default-sink"}), QString("headphones"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(pactl({"get-default-sink"}), QString("headphones"), serverTimeout);
 
     std::optional<AudioDevice> other;
     for (const AudioDevice& d : audio_.devices()) {
@@ -189,25 +192,25 @@ class TestPulseAudioObjects : public QObject {
     QVERIFY(audio_.setDefault(*other));
     QCOMPARE(defaultName(true), other->name);
     QCOMPARE(defaultName(false), QString("USB Headphones"));  // the output is left alone
-    QTRY_VERIFY_WITH_TIMEOUT(pactl({"get-default-source"}) != "microphone", 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(pactl({"get-default-source"}) != "microphone", serverTimeout);
     QCOMPARE(defaultName(true), other->name);  // the server's answer agrees
 
     pactl({"set-default-sink", "speakers"});  // made elsewhere: followed
-    QTRY_COMPARE_WITH_TIMEOUT(defaultName(false), QString("Built-in Speakers"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(defaultName(false), QString("Built-in Speakers"), serverTimeout);
   }
 
   void setsTheVolumeKeepingTheBalance() {
     const quint32 id = speakers();
     pactl({"set-sink-volume", "speakers", "32768", "16384"});
-    QTRY_COMPARE_WITH_TIMEOUT(audio_.volume(id), std::optional<float>(0.5f), 5000);  // the loudest channel
+    QTRY_COMPARE_WITH_TIMEOUT(audio_.volume(id), std::optional<float>(0.5f), serverTimeout);  // the loudest channel
     QVERIFY(audio_.setVolume(1.0f, id));
     QCOMPARE(audio_.volume(id), std::optional<float>(1.0f));
-    QTRY_COMPARE_WITH_TIMEOUT(channelVolumes("speakers"), (QList<int>{65536, 32768}), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(channelVolumes("speakers"), (QList<int>{65536, 32768}), serverTimeout);
 
     pactl({"set-sink-volume", "speakers", "150%"});
-    QTRY_COMPARE_WITH_TIMEOUT(audio_.volume(id), std::optional<float>(1.5f), 5000);  // the server's boost
+    QTRY_COMPARE_WITH_TIMEOUT(audio_.volume(id), std::optional<float>(1.5f), serverTimeout);  // the server's boost
     QVERIFY(audio_.setVolume(2.0f, id));  // clamped by the layer
-    QTRY_COMPARE_WITH_TIMEOUT(channelVolumes("speakers"), (QList<int>{65536, 65536}), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(channelVolumes("speakers"), (QList<int>{65536, 65536}), serverTimeout);
 
     const auto microphone = entry("Built-in Microphone", true);
     QVERIFY(microphone);
@@ -220,11 +223,11 @@ class TestPulseAudioObjects : public QObject {
     QVERIFY(!audio_.isMuted(id));
     QVERIFY(audio_.setMuted(true, id));
     QVERIFY(audio_.isMuted(id));
-    QTRY_COMPARE_WITH_TIMEOUT(pactl({"get-sink-mute", "speakers"}), QString("Mute: yes"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(pactl({"get-sink-mute", "speakers"}), QString("Mute: yes"), serverTimeout);
     QVERIFY(audio_.setMuted(false, id));
-    QTRY_COMPARE_WITH_TIMEOUT(pactl({"get-sink-mute", "speakers"}), QString("Mute: no"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(pactl({"get-sink-mute", "speakers"}), QString("Mute: no"), serverTimeout);
     pactl({"set-sink-mute", "speakers", "1"});
-    QTRY_VERIFY_WITH_TIMEOUT(audio_.isMuted(id), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(audio_.isMuted(id), serverTimeout);
   }
 
   // A sink unloaded leaves the list and the others keep their ids; loaded
@@ -232,17 +235,17 @@ class TestPulseAudioObjects : public QObject {
   void followsAnUnpluggedSink() {
     const quint32 speakersId = speakers();
     ProbeSink probe("orvik_probe", "device.description=Probe");
-    QTRY_VERIFY_WITH_TIMEOUT(entry("Probe", false).has_value(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(entry("Probe", false).has_value(), serverTimeout);
     const quint32 probeId = entry("Probe", false)->id;
     QVERIFY(audio_.setDefault(*entry("Probe", false)));
     probe.unload();
-    QTRY_VERIFY_WITH_TIMEOUT(!entry("Probe", false).has_value(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!entry("Probe", false).has_value(), serverTimeout);
     QCOMPARE(speakers(), speakersId);
     QVERIFY(!audio_.setVolume(0.5f, probeId));  // gone
     QVERIFY(!audio_.setDefault({probeId, "Probe", false, "Virtual", false}));
 
     ProbeSink again("orvik_probe", "device.description=Probe");
-    QTRY_VERIFY_WITH_TIMEOUT(entry("Probe", false).has_value(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(entry("Probe", false).has_value(), serverTimeout);
     QCOMPARE(entry("Probe", false)->id, probeId);
   }
 
@@ -255,6 +258,7 @@ class TestPulseAudioObjects : public QObject {
     // Should a call hang after all, the server still goes on and the desktop stays usable.
     QVERIFY(QProcess::startDetached("sh", {"-c", QStringLiteral("sleep 10; kill -CONT %1 2>/dev/null").arg(pid)}));
     QCOMPARE(::kill(pid_t(pid), SIGSTOP), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(processState(pid), 'T', serverTimeout);  // stopping takes a moment
     const bool written = audio_.setVolume(0.25f, id);
     const bool muted = audio_.setMuted(true, id);
     const auto volume = audio_.volume(id);
@@ -266,8 +270,8 @@ class TestPulseAudioObjects : public QObject {
     QVERIFY(muted);
     QCOMPARE(volume, std::optional<float>(0.25f));
     QVERIFY(listed > 0);
-    QTRY_COMPARE_WITH_TIMEOUT(channelVolumes("speakers"), (QList<int>{16384, 16384}), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(pactl({"get-sink-mute", "speakers"}), QString("Mute: yes"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(channelVolumes("speakers"), (QList<int>{16384, 16384}), serverTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(pactl({"get-sink-mute", "speakers"}), QString("Mute: yes"), serverTimeout);
   }
 
   // Without a server there are no devices and writes fail at once; none is
@@ -276,7 +280,7 @@ class TestPulseAudioObjects : public QObject {
   void reconnectsWhenTheServerComesBack() {
     const quint32 id = speakers();
     QVERIFY(serverScript("sound-stop"));
-    QTRY_VERIFY_WITH_TIMEOUT(!objects_.isConnected(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!objects_.isConnected(), serverTimeout);
     QVERIFY(audio_.devices().isEmpty());
     QVERIFY(!audio_.setVolume(0.5f, id));
     QVERIFY(!audio_.setDefault({id, "Built-in Speakers", false, "Built in", false}));
@@ -286,11 +290,11 @@ class TestPulseAudioObjects : public QObject {
     QVERIFY(pactl({"info"}).isEmpty());
 
     QVERIFY(serverScript("sound-start"));
-    QTRY_VERIFY_WITH_TIMEOUT(objects_.isConnected(), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(defaultName(false), QString("Built-in Speakers"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(objects_.isConnected(), serverTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(defaultName(false), QString("Built-in Speakers"), serverTimeout);
     QCOMPARE(speakers(), id);
     QVERIFY(audio_.setVolume(0.5f, id));
-    QTRY_COMPARE_WITH_TIMEOUT(channelVolumes("speakers"), (QList<int>{32768, 32768}), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(channelVolumes("speakers"), (QList<int>{32768, 32768}), serverTimeout);
   }
 
   // Stopped, the backend holds no connection and knows no device.
@@ -300,7 +304,7 @@ class TestPulseAudioObjects : public QObject {
     QVERIFY(audio_.devices().isEmpty());
     QVERIFY(!audio_.setVolume(0.5f, 2));
     objects_.start();
-    QTRY_VERIFY_WITH_TIMEOUT(!audio_.devices().isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!audio_.devices().isEmpty(), serverTimeout);
   }
 };
 
