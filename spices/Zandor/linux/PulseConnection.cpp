@@ -9,8 +9,11 @@
 namespace {
 
 // How long a connection may take to become ready before it is replaced, and
-// how long to wait after one that failed without ever being ready.
+// how long to wait after one that failed without ever being ready; one that
+// was ready is replaced almost at once (not at once: a server that drops us
+// as soon as we are in must not spin us).
 constexpr pa_usec_t retryDelay = 2 * PA_USEC_PER_SEC;
+constexpr pa_usec_t restartDelay = PA_USEC_PER_SEC / 10;
 // PipeWire can name a default it has not settled yet ("@DEFAULT_SINK@") and
 // then settle it without a word: ask again a few times.
 constexpr pa_usec_t recheckDelay = PA_USEC_PER_SEC / 2;
@@ -156,11 +159,10 @@ void PulseConnection::onState(pa_context* context, void* self) {
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED:
       // No server: no devices. The retry replaces the context (not here, in
-      // its own callback); a server that just went away is waited for at
-      // once, one that never answered after a pause.
+      // its own callback), and the new one waits for the server to return.
       c->forget();
       c->publish();
-      c->arm(c->wasReady_ ? 0 : retryDelay);
+      c->arm(c->wasReady_ ? restartDelay : retryDelay);
       break;
     default:
       break;

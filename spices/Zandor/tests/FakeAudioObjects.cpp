@@ -70,7 +70,8 @@ qint32 FakeAudioObjects::setPropertyData(quint32 object, AudioAddress address, q
     if (!std::isfinite(value)) return AudioStatus::refused;
   }
   it->second.bytes = bytes;
-  emit changed();
+  // Queued, as the server backend's notice arrives.
+  QMetaObject::invokeMethod(this, &AudioObjects::changed, Qt::QueuedConnection);
   return AudioStatus::ok;
 }
 

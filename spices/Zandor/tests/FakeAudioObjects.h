@@ -11,8 +11,8 @@
 
 // The four property calls over a table that tests fill in: any value, any
 // failure, a size query that disagrees with the data. Like the sound server
-// backend it knows no device while stopped, and it refuses a volume that is
-// not a finite number.
+// backend it knows no device while stopped, refuses a volume that is not a
+// finite number, and tells of an accepted write later, through the event loop.
 class FakeAudioObjects final : public AudioObjects {
   Q_OBJECT
  public:

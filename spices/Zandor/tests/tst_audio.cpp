@@ -2,6 +2,7 @@
 #include "spices/Zandor/VolumePercent.h"
 #include "spices/Zandor/tests/FakeAudioObjects.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
@@ -226,7 +227,10 @@ class TestAudio : public QObject {
   void mutes() {
     AudioFixture f;
     f.objects.addDevice(7, "Speakers", builtIn, 2, 0);
+    QSignalSpy changed(&f.objects, &AudioObjects::changed);
     QVERIFY(f.audio.setMuted(true, 7));
+    QCOMPARE(changed.size(), 0);  // told later, as the server backend tells
+    QTRY_COMPARE(changed.size(), 1);
     QCOMPARE(f.written<quint32>(), 1u);
     QVERIFY(f.audio.isMuted(7));
     QVERIFY(f.audio.setMuted(false, 7));

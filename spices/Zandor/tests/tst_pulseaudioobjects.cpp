@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <csignal>
@@ -226,8 +227,10 @@ class TestPulseAudioObjects : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(pactl({"get-sink-mute", "speakers"}), QString("Mute: yes"), serverTimeout);
     QVERIFY(audio_.setMuted(false, id));
     QTRY_COMPARE_WITH_TIMEOUT(pactl({"get-sink-mute", "speakers"}), QString("Mute: no"), serverTimeout);
-    pactl({"set-sink-mute", "speakers", "1"});
+    QSignalSpy changed(&objects_, &AudioObjects::changed);
+    pactl({"set-sink-mute", "speakers", "1"});  // made elsewhere: followed, and told
     QTRY_VERIFY_WITH_TIMEOUT(audio_.isMuted(id), serverTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!changed.isEmpty(), serverTimeout);
   }
 
   // A sink unloaded leaves the list and the others keep their ids; loaded
