@@ -2,6 +2,7 @@
 #include "app/Demo.h"
 #include "app/ShellWindows.h"
 #include "app/SingleInstance.h"
+#include "app/UnixSignals.h"
 #include "app/Updates.h"
 #include "kit/Defaults.h"
 #include "kit/testing/MemoryDefaults.h"
@@ -20,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <csignal>
 #include <optional>
 
 using Outcome = Updates::Outcome;
@@ -235,6 +238,36 @@ class TestShellParts : public QObject {
     stale.close();
     SingleInstance instance(runtime.path());
     QVERIFY(instance.acquire());
+  }
+
+  // The lock is the kernel's, so no content of the file can keep a start out.
+  void noContentOfTheLockFileKeepsAStartOut_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("garbage") << QByteArray("\xff\x00not a lock\n");
+    QTest::newRow("a dead pid under another host name") << QByteArray("4194305\norvik\nelsewhere.example\n");
+  }
+  void noContentOfTheLockFileKeepsAStartOut() {
+    QFETCH(QByteArray, content);
+    QTemporaryDir runtime;
+    QFile file(QDir(runtime.path()).filePath("orvik.lock"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    SingleInstance instance(runtime.path());
+    QVERIFY(instance.acquire());
+    QVERIFY(!SingleInstance(runtime.path()).acquire());
+  }
+
+  // Each raise runs the handler at once; once the buffer to the event loop is
+  // full its write fails, which must not show in errno.
+  void theSignalHandlerLeavesErrnoAsItWas() {
+    UnixSignals signals_;
+    for (int i = 0; i < 20000; ++i) {
+      errno = EDOM;
+      ::raise(SIGHUP);
+      if (errno != EDOM) QFAIL(qPrintable(QString("errno changed at signal %1").arg(i + 1)));
+    }
   }
 };
 
