@@ -232,9 +232,13 @@ class TestAppDelegate : public QObject {
     f.click();
     QVERIFY(d.panel()->isShown());
     QCOMPARE(f.windows.popovers, 1);  // made once, reused
-    // A middle click toggles too; only the right button means the dashboard.
+    // A middle click does nothing, with the popover open or closed.
+    f.click(StatusItem::Click::Middle);
+    QVERIFY(d.panel()->isShown());
+    f.click();
     f.click(StatusItem::Click::Middle);
     QVERIFY(!d.panel()->isShown());
+    QVERIFY(!d.dashboard());
   }
 
   void popoverClosingItselfCoolsAndEatsItsClick() {
