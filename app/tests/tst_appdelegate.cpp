@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 #include "app/Updates.h"
+#include "kit/ChaiGlassRenderer.h"
 #include "kit/Defaults.h"
 #include "kit/testing/MemoryDefaults.h"
 #include "kit/Environment.h"
@@ -124,6 +125,14 @@ class TestAppDelegate : public QObject {
     f.advance(0.1);
     QCOMPARE(f.probes, 2);
     QVERIFY(!f.updates.canCheck());
+  }
+
+  void theGlassIsDrawnInTheTraysColour() {
+    Fixture f;
+    f.launch();
+    const QColor dark(0x22, 0x22, 0x22);
+    f.bar.setForeground(dark);
+    QCOMPARE(f.bar.image(f.item()), ChaiGlassRenderer::statusImage(0, 0, 22, 1, dark));
   }
 
   void firstWindow_data() {
