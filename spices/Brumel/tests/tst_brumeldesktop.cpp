@@ -14,10 +14,10 @@ class TestBrumelDesktop : public QObject {
     QtPasteboard board;
     X11Workspace workspace;
     ManualClock clock;
-    Desktop desktop;
-    desktop.pasteboard = &board;
-    desktop.workspace = &workspace;
-    BrumelSpice spice(Services{&clock, nullptr, nullptr}, desktop);
+    Context context{&clock, nullptr, nullptr, {}};
+    context.desktop.pasteboard = &board;
+    context.desktop.workspace = &workspace;
+    BrumelSpice spice(context);
     spice.steep();
 
     ProbeWindow probe("orvikprobe", "OrvikProbe");
@@ -64,9 +64,9 @@ class TestBrumelDesktop : public QObject {
   void recordsAFileCopiedAsAUriList() {
     QtPasteboard board;
     ManualClock clock;
-    Desktop desktop;
-    desktop.pasteboard = &board;
-    BrumelSpice spice(Services{&clock, nullptr, nullptr}, desktop);
+    Context context{&clock, nullptr, nullptr, {}};
+    context.desktop.pasteboard = &board;
+    BrumelSpice spice(context);
     spice.steep();
     const qint64 seen = board.changeCount();
     Xclip copy({"-selection", "clipboard", "-t", "text/uri-list"}, "# a comment\r\nfile://localhost/tmp/x.txt\r\n");
