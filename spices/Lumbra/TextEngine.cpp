@@ -57,19 +57,22 @@ void PixFree::operator()(Pix* pix) const { pixDestroy(&pix); }
 
 PixPicture TextEngine::prepare(const QImage& shot) {
   if (shot.isNull()) return nullptr;
-  // Screenshots come as RGB32; anything else is rare enough to convert.
+  // Screenshots come as RGB32. Anything else is converted a line at a time:
+  // too little at once for Qt to spread the work over its global pool.
   const bool direct = shot.format() == QImage::Format_RGB32 || shot.format() == QImage::Format_ARGB32 ||
                       shot.format() == QImage::Format_ARGB32_Premultiplied;
-  const QImage source = direct ? shot : shot.convertToFormat(QImage::Format_ARGB32);
-  const bool premultiplied = source.format() == QImage::Format_ARGB32_Premultiplied;
-  const PixPicture grey(pixCreate(source.width(), source.height(), 8));
+  const PixPicture grey(pixCreate(shot.width(), shot.height(), 8));
   if (!grey) return nullptr;
   l_uint32* data = pixGetData(grey.get());
   const l_int32 wordsPerLine = pixGetWpl(grey.get());
-  for (int y = 0; y < source.height(); ++y) {
-    const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+  QImage line;
+  for (int y = 0; y < shot.height(); ++y) {
+    if (!direct) line = shot.copy(0, y, shot.width(), 1).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage& source = direct ? shot : line;
+    const bool premultiplied = source.format() == QImage::Format_ARGB32_Premultiplied;
+    const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(direct ? y : 0));
     l_uint32* out = data + static_cast<ptrdiff_t>(y) * wordsPerLine;
-    for (int x = 0; x < source.width(); ++x) SET_DATA_BYTE(out, x, greyOnWhite(in[x], premultiplied));
+    for (int x = 0; x < shot.width(); ++x) SET_DATA_BYTE(out, x, greyOnWhite(in[x], premultiplied));
   }
   return PixPicture(pixScaleGray2xLI(grey.get()));
 }

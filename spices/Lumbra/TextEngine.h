@@ -38,8 +38,8 @@ class TextEngine {
 
   // What the engine reads: grey, transparent parts as white paper, at twice
   // the size (light text on dark is missed at the screen's own size). Made on
-  // the calling thread alone: Qt's own conversions would spread over its
-  // global pool for a large picture.
+  // the calling thread alone: Qt's own conversion of a large picture would
+  // spread over its global pool.
   static PixPicture prepare(const QImage& shot);
 
  private:

@@ -117,7 +117,9 @@ class TestTextEngine : public QObject {
     QTest::newRow("transparent") << QImage::Format_ARGB32 << QColor(Qt::transparent) << 255;
     QTest::newRow("half-transparent black") << QImage::Format_ARGB32 << QColor(0, 0, 0, 128) << 127;
     QTest::newRow("premultiplied") << QImage::Format_ARGB32_Premultiplied << QColor(0, 0, 0, 128) << 127;
-    QTest::newRow("converted first") << QImage::Format_RGB888 << QColor(10, 20, 30) << qGray(10, 20, 30);
+    QTest::newRow("another format") << QImage::Format_RGB888 << QColor(10, 20, 30) << qGray(10, 20, 30);
+    QTest::newRow("another premultiplied format")
+        << QImage::Format_RGBA8888_Premultiplied << QColor(0, 0, 0, 128) << 127;
   }
   void preparesGreyOnWhiteAtTwiceTheSize() {
     QFETCH(QImage::Format, format);
