@@ -3,7 +3,8 @@
 // rounds) and its word errors against the text that was drawn; the command
 // also kept to one thread, as ours is (cmd1). Also what the
 // warm-up costs, and what going away costs while shots are being read.
-//   bench_lumbra_recognition [rounds]   (bench/lumbra-recognition.sh runs it)
+//   bench_lumbra_recognition [rounds] [--show]   (bench/lumbra-recognition.sh runs it)
+// --show also prints what each read the first time.
 #include "spices/Lumbra/TesseractRecogniser.h"
 #include "spices/Lumbra/testing/TextPicture.h"
 
@@ -138,7 +139,9 @@ QString command(const QString& file, bool oneThread, double* cpu) {
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
+  const QStringList args = app.arguments().mid(1);
+  const bool show = args.contains(QStringLiteral("--show"));
+  const int rounds = args.isEmpty() || args.first().startsWith(u'-') ? 7 : std::max(1, args.first().toInt());
   QTemporaryDir dir;
   QList<Sample> samples{region(), screen()};
   for (Sample& s : samples) {
@@ -181,7 +184,7 @@ int main(int argc, char** argv) {
       single << timer.nsecsElapsed() / 1e6;
       oursErrors = std::max(oursErrors, wordErrors(s.text, a));
       theirsErrors = std::max(theirsErrors, wordErrors(s.text, b));
-      if (round == 0 && qEnvironmentVariableIsSet("ORVIK_BENCH_SHOW")) {
+      if (round == 0 && show) {
         std::printf("--- ours\n%s\n--- command\n%s\n", qPrintable(a), qPrintable(b));
       }
     }
