@@ -9,6 +9,9 @@ build=${ORVIK_BUILD:-$root/build}
 cold=
 if [ "${1:-}" = --cold ]; then cold=1; shift; fi
 entries=${1:-500000}
+for tool in hyperfine gdu; do
+  command -v "$tool" >/dev/null || { echo "drummet-scan: needs $tool (apt-get install $tool)" >&2; exit 1; }
+done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 home="$work/home"
