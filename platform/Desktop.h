@@ -7,15 +7,12 @@ class WindowTrust;
 class Workspace;
 
 // The one seam for the desktop: every service the program asks of the Linux
-// session. Production installs the Linux backends at start-up (see
-// linux/LinuxDesktop.h); tests install fakes. Later services are added here.
+// session. Production fills it with the Linux backends (linux/LinuxDesktop.h);
+// tests with fakes. It travels inside the models' Context.
 struct Desktop {
   StatusBar* statusBar = nullptr;
   WindowTrust* windowTrust = nullptr;
   Pasteboard* pasteboard = nullptr;
   Workspace* workspace = nullptr;
   Files* files = nullptr;
-
-  static const Desktop& current();
-  static void install(const Desktop& desktop);
 };

@@ -77,7 +77,7 @@ struct Fixture {
   int probes = 0;
   std::unique_ptr<AppDelegate> delegate;
 
-  Services services() { return {&clock, &defaults, &environment}; }
+  Context context() { return {&clock, &defaults, &environment, Desktop{&bar}}; }
 
   AppDelegate& launch() {
     AppDelegate::Parts parts{&windows, &updates, [this] {
@@ -87,12 +87,12 @@ struct Fixture {
                                loads.pop_front();
                                return l;
                              },
-                             [this](const Services& s) {
+                             [this](const Context& s) {
                                auto stall = std::make_unique<Stall>(s);
                                for (const auto& id : TestSpice::lineUp()) stall->add(new TestSpice(id, &log));
                                return stall;
                              }};
-    delegate = std::make_unique<AppDelegate>(parts, services(), Desktop{&bar});
+    delegate = std::make_unique<AppDelegate>(parts, context());
     delegate->applicationDidFinishLaunching();
     return *delegate;
   }

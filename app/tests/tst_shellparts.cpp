@@ -94,37 +94,49 @@ class TestShellParts : public QObject {
     FakeStatusBar bar;
     FakePasteboard pasteboard;
     FakeWorkspace workspace;
-    Desktop desktop;
-    desktop.statusBar = &bar;
-    desktop.pasteboard = &pasteboard;
-    desktop.workspace = &workspace;
-    Desktop::install(desktop);
-    const auto stall = Blend::build({&clock, &defaults, nullptr});
+    Context context{&clock, &defaults, nullptr, {}};
+    context.desktop.statusBar = &bar;
+    context.desktop.pasteboard = &pasteboard;
+    context.desktop.workspace = &workspace;
+    const auto stall = Blend::build(context);
     QStringList ids;
     for (const Spice* s : stall->spices()) ids << s->id();
     QCOMPARE(ids, QStringList({"vantor", "brumel", "pellow"}));
     QCOMPARE(stall->selection(), QString("vantor"));
     QCOMPARE(stall->steepingCount(), 3);
     stall->restAll();
-    Desktop::install({});
   }
 
-  void demoSkipsSpicesThatAreNotTheRealOnes() {
-    // Spices of the right ids but not of the demo's classes are left alone,
-    // whatever the variables say.
+  void demoHandsEverySpiceItsContentAndChangesNothingElse_data() {
+    QTest::addColumn<bool>("demo");
+    QTest::newRow("demo mode") << true;
+    QTest::newRow("no demo mode") << false;
+  }
+  void demoHandsEverySpiceItsContentAndChangesNothingElse() {
+    // Only the spices that show demo content act on it; the shell needs no
+    // spice's header and no name of an operation to hand it over.
+    QFETCH(bool, demo);
     ManualClock clock;
     MemoryDefaults defaults;
-    Stall stall({&clock, &defaults, nullptr});
+    Stall stall(Context{&clock, &defaults, nullptr, {}});
     QStringList log;
     for (const auto& id : TestSpice::lineUp()) stall.add(new TestSpice(id, &log));
     QTemporaryDir dir;
     touch(dir.filePath("a.txt"));
-    FakeEnvironment env{{"ORVIK_DEMO", ""}, {"ORVIK_DEMO_FILES", dir.path()}, {"ORVIK_DEMO_IMAGE", dir.filePath("a.txt")}};
+    FakeEnvironment env{{"ORVIK_DEMO_FILES", dir.path()}, {"ORVIK_DEMO_IMAGE", dir.filePath("a.txt")}};
+    if (demo) env.set("ORVIK_DEMO", "");
     log.clear();
     defaults.clearWrites();
     Demo::seed(stall, env);
     QVERIFY(log.isEmpty());
     QVERIFY(defaults.writes().isEmpty());
+    for (Spice* spice : stall.spices()) {
+      const auto& given = static_cast<TestSpice*>(spice)->demo();
+      QCOMPARE(given.has_value(), demo);
+      if (!given) continue;
+      QVERIFY(given->image.isNull());  // a text file is no image
+      QCOMPARE(given->files, std::optional(QList<QUrl>{QUrl::fromLocalFile(dir.filePath("a.txt"))}));
+    }
   }
 
   void updatesStartOnlyWithBothValuesAndHttps_data() {

@@ -140,7 +140,7 @@ class TestImageProviders : public QObject {
   // An unknown symbol or picture in a real view logs nothing and keeps its frame.
   void unknownNamesLogNothingInViews() {
     QQmlEngine engine;
-    prepareEngine(&engine);
+    prepareEngine(&engine, Context{});
     QQmlComponent component(&engine);
     component.setData("import QtQuick\nimport Orvik.Kit\n"
                       "Item { width: 100; height: 40\n"

@@ -61,9 +61,8 @@ StatusItem* FakeStatusBar::item(const QString& autosaveName) const {
 double FakeStatusBar::leftEdge(const StatusItem* target) const {
   double right = width_;
   for (StatusItem* i : items()) {
-    const double len = i->length() == StatusItem::squareLength ? height_ : std::max(0.0, i->length());
-    if (i == target) return right - len;
-    right -= len;
+    if (i == target) return right - height_;
+    right -= height_;
   }
   return -1;
 }

@@ -6,8 +6,9 @@
 #include <QPointer>
 
 // A status bar of fixed width that lays items out from the right edge leftwards
-// in the order they were added, as a menu bar does; an item whose left edge
-// falls off the bar's left end is not shown. A square item is `height` wide.
+// in the order they were added, as a tray does: every icon is square (`height`
+// wide) whatever length it asks for, since no Linux tray lets an icon widen
+// itself. An item whose left edge falls off the bar's left end is not shown.
 class FakeStatusBar final : public StatusBar {
   Q_OBJECT
  public:

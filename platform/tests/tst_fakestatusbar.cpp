@@ -6,18 +6,21 @@
 class TestFakeStatusBar : public QObject {
   Q_OBJECT
  private slots:
-  void laysItemsOutRightToLeft() {
-    FakeStatusBar bar(100, 20);
+  void laysSquareItemsOutRightToLeftWhateverLengthTheyAskFor() {
+    FakeStatusBar bar(50, 20);
     auto ours = bar.addItem("ours");
     auto* other = bar.addForeignItem("other", 30);
-    QCOMPARE(bar.leftEdge(ours.get()), 80.0);
-    QCOMPARE(bar.leftEdge(other), 50.0);
+    auto* third = bar.addForeignItem("third", 20);
+    QCOMPARE(bar.leftEdge(ours.get()), 30.0);
+    QCOMPARE(bar.leftEdge(other), 10.0);
+    QVERIFY(!bar.isOnBar(third));  // no room left on a narrow bar
     ours->setLength(90);
-    QCOMPARE(bar.leftEdge(other), -20.0);
-    QVERIFY(!bar.isOnBar(other));
+    QCOMPARE(ours->length(), 90.0);  // asked for, and kept
+    QCOMPARE(bar.leftEdge(other), 10.0);  // but like a real tray, nothing moves
     ours.reset();
-    QCOMPARE(bar.items().size(), 1);
-    QCOMPARE(bar.leftEdge(other), 70.0);
+    QCOMPARE(bar.items().size(), 2);
+    QCOMPARE(bar.leftEdge(other), 30.0);
+    QVERIFY(bar.isOnBar(third));
   }
 
   void paintsAtTheBarsHeightAndReportsClicks() {

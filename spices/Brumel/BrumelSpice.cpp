@@ -1,6 +1,7 @@
 #include "spices/Brumel/BrumelSpice.h"
 
 #include "kit/Observable.h"
+#include "spices/Brumel/HexColour.h"
 #include "platform/Pasteboard.h"
 #include "platform/Workspace.h"
 
@@ -16,14 +17,6 @@ namespace {
 
 // Password managers mark what they copy so that clipboard histories keep it out.
 constexpr auto secretHint = "x-kde-passwordManagerHint";
-
-bool isHexColour(QStringView t) {
-  if ((t.size() != 4 && t.size() != 7) || t[0] != u'#') return false;
-  return std::all_of(t.begin() + 1, t.end(), [](QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
-  });
-}
 
 std::optional<Wound> fromUrls(const QList<QUrl>& urls, const QDateTime& now) {
   if (urls.isEmpty() || !std::all_of(urls.begin(), urls.end(), [](const QUrl& u) {
@@ -43,8 +36,18 @@ std::optional<Wound> fromUrls(const QList<QUrl>& urls, const QDateTime& now) {
 
 }  // namespace
 
-BrumelSpice::BrumelSpice(const Services& services, const Desktop& desktop, QObject* parent)
-    : Spice(parent), clock_(services.clock), pasteboard_(desktop.pasteboard), workspace_(desktop.workspace) {
+SpiceIdentity BrumelSpice::identity() {
+  return {QStringLiteral("brumel"), tr("Brumel"), tr("Clipboard"), tr("Keeps what you copy, and puts any of it back."),
+          tr("A cardamom pod is a container. It holds its seeds, intact and in order, until the moment you crack it "
+             "open."),
+          Wave::One, true};
+}
+
+BrumelSpice::BrumelSpice(const Context& context, QObject* parent)
+    : Spice(identity(), parent),
+      clock_(context.clock),
+      pasteboard_(context.desktop.pasteboard),
+      workspace_(context.desktop.workspace) {
   lastChangeCount_ = changeCount();
 }
 
@@ -162,14 +165,14 @@ std::optional<Wound> BrumelSpice::classify(const QMimeData& contents, const QDat
   }
   // Presence is enough: an image is never fetched or decoded.
   if (std::any_of(formats.begin(), formats.end(), [](const QString& f) { return f.startsWith(u"image/"); })) {
-    return Wound(Wound::Kind::Image, QStringLiteral("Image"), std::nullopt, now);
+    return Wound(Wound::Kind::Image, tr("Image"), std::nullopt, now);
   }
   return std::nullopt;
 }
 
 Wound::Kind BrumelSpice::detectKind(QStringView text) {
   const QStringView t = text.trimmed();
-  if (isHexColour(t)) return Wound::Kind::Colour;
+  if (HexColour::fromHexString(t)) return Wound::Kind::Colour;
   static const std::array<QString, 11> markers{
       QStringLiteral("func "),  QStringLiteral("class "), QStringLiteral("import "), QStringLiteral("const "),
       QStringLiteral("def "),   QStringLiteral("return "), QStringLiteral("=> "),    QStringLiteral("();"),

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "kit/Clock.h"
-#include "kit/Services.h"
+#include "kit/Context.h"
 #include "kit/Spice.h"
-#include "platform/Desktop.h"
 #include "spices/Brumel/Wound.h"
 
 #include <QList>
@@ -25,20 +24,8 @@ class BrumelSpice : public Spice {
   Q_PROPERTY(int itemCount READ itemCount NOTIFY itemsChanged)
 
  public:
-  explicit BrumelSpice(const Services& services = Services::current(), const Desktop& desktop = Desktop::current(),
-                       QObject* parent = nullptr);
+  explicit BrumelSpice(const Context& context, QObject* parent = nullptr);
   ~BrumelSpice() override;
-
-  QString id() const override { return QStringLiteral("brumel"); }
-  QString name() const override { return QStringLiteral("Brumel"); }
-  QString role() const override { return QStringLiteral("Clipboard"); }
-  QString summary() const override { return QStringLiteral("Keeps what you copy, and puts any of it back."); }
-  QString reason() const override {
-    return QStringLiteral(
-        "A cardamom pod is a container. It holds its seeds, intact and in order, until the moment you crack it open.");
-  }
-  Wave wave() const override { return Wave::One; }
-  bool steepsByDefault() const override { return true; }
 
   void steep() override;
   void rest() override;
@@ -73,6 +60,7 @@ class BrumelSpice : public Spice {
   void searchChanged();
 
  private:
+  static SpiceIdentity identity();
   void poll();
   void release();
   qint64 changeCount() const;

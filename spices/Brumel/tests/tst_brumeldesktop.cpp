@@ -14,10 +14,10 @@ class TestBrumelDesktop : public QObject {
     QtPasteboard board;
     X11Workspace workspace;
     ManualClock clock;
-    Desktop desktop;
-    desktop.pasteboard = &board;
-    desktop.workspace = &workspace;
-    BrumelSpice spice(Services{&clock, nullptr, nullptr}, desktop);
+    Context context{&clock, nullptr, nullptr, {}};
+    context.desktop.pasteboard = &board;
+    context.desktop.workspace = &workspace;
+    BrumelSpice spice(context);
     spice.steep();
 
     ProbeWindow probe("orvikprobe", "OrvikProbe");
