@@ -5,6 +5,7 @@
 #   bench/drummet-scan.sh [--cold] [entries]     (build first: scripts/build)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup" bench
 build=${ORVIK_BUILD:-$root/build}
 cold=
 if [ "${1:-}" = --cold ]; then cold=1; shift; fi

@@ -5,6 +5,7 @@
 # --show also prints what each read the first time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup" bench
 build=${ORVIK_BUILD:-$root/build}
 command -v tesseract >/dev/null || { echo "lumbra-recognition: the tesseract command is missing" >&2; exit 1; }
 QT_QPA_PLATFORM=offscreen exec "$build/bench/bench_lumbra_recognition" "$@"
