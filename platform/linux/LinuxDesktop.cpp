@@ -1,5 +1,6 @@
 #include "platform/linux/LinuxDesktop.h"
 
+#include "platform/linux/DesktopEntries.h"
 #include "platform/linux/QtPasteboard.h"
 #include "platform/linux/TrayStatusBar.h"
 #include "platform/linux/X11Connection.h"
@@ -10,7 +11,9 @@ struct LinuxDesktop::Backends {
   TrayStatusBar statusBar;
   X11WindowTrust windowTrust{X11Connection::shared()};
   QtPasteboard pasteboard;
-  X11Workspace workspace;
+  // Read once for every backend that names programs.
+  DesktopEntries entries;
+  X11Workspace workspace{X11Connection::shared(), entries};
 };
 
 LinuxDesktop::LinuxDesktop() : backends_(std::make_unique<Backends>()) {

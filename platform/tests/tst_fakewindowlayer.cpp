@@ -1,0 +1,48 @@
+#include "platform/fake/FakeWorkspace.h"
+
+#include <QTest>
+
+// The fakes behave as the X11 backends do, and can do no more.
+class TestFakeWindowLayer : public QObject {
+  Q_OBJECT
+ private slots:
+  void programsAreTheSameByProcessElseById_data() {
+    QTest::addColumn<RunningApp>("a");
+    QTest::addColumn<RunningApp>("b");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("one process") << RunningApp{"quill", "Quill", 7} << RunningApp{"other", "Other", 7} << true;
+    QTest::newRow("two processes of one program") << RunningApp{"quill", "Quill", 7} << RunningApp{"quill", "Quill", 8}
+                                                  << false;
+    QTest::newRow("no process, one program") << RunningApp{"quill", "Quill"} << RunningApp{"quill", "Q"} << true;
+    QTest::newRow("a process and none") << RunningApp{"quill", "Quill", 7} << RunningApp{"quill", "Quill"} << false;
+  }
+  void programsAreTheSameByProcessElseById() {
+    QFETCH(RunningApp, a);
+    QFETCH(RunningApp, b);
+    QFETCH(bool, same);
+    QCOMPARE(a.isSame(b), same);
+    QCOMPARE(b.isSame(a), same);
+  }
+
+  // A hidden program loses the focus; one brought back does not get it.
+  void hidingPutsAwayOneProgramsWindows() {
+    FakeWorkspace workspace;
+    const RunningApp quill{"quill", "Quill", 7, false, true, false, true};
+    const RunningApp lark{"lark", "Lark", 8, false, true};
+    workspace.setRunning({quill, lark});
+    workspace.setFrontmost(quill);
+    workspace.hide(quill);
+    QCOMPARE(workspace.runningApplications()[0].hidden, true);
+    QCOMPARE(workspace.runningApplications()[0].active, false);
+    QCOMPARE(workspace.runningApplications()[1], lark);
+    QVERIFY(!workspace.frontmostApplication());
+    workspace.unhide(quill);
+    QCOMPARE(workspace.runningApplications()[0].hidden, false);
+    QCOMPARE(workspace.runningApplications()[0].active, false);
+    QCOMPARE(workspace.hideRequests(), QList<RunningApp>{quill});
+    QCOMPARE(workspace.unhideRequests(), QList<RunningApp>{quill});
+  }
+};
+
+QTEST_GUILESS_MAIN(TestFakeWindowLayer)
+#include "tst_fakewindowlayer.moc"
