@@ -1,5 +1,6 @@
 #pragma once
 
+class Monitors;
 class Pasteboard;
 class StatusBar;
 class WindowTrust;
@@ -13,6 +14,7 @@ struct Desktop {
   WindowTrust* windowTrust = nullptr;
   Pasteboard* pasteboard = nullptr;
   Workspace* workspace = nullptr;
+  Monitors* monitors = nullptr;
 
   static const Desktop& current();
   static void install(const Desktop& desktop);

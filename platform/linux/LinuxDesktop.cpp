@@ -1,6 +1,7 @@
 #include "platform/linux/LinuxDesktop.h"
 
 #include "platform/linux/DesktopEntries.h"
+#include "platform/linux/QtMonitors.h"
 #include "platform/linux/QtPasteboard.h"
 #include "platform/linux/TrayStatusBar.h"
 #include "platform/linux/X11Connection.h"
@@ -14,6 +15,7 @@ struct LinuxDesktop::Backends {
   // Read once for every backend that names programs.
   DesktopEntries entries;
   X11Workspace workspace{X11Connection::shared(), entries};
+  QtMonitors monitors{X11Connection::shared()};
 };
 
 LinuxDesktop::LinuxDesktop() : backends_(std::make_unique<Backends>()) {
@@ -21,6 +23,7 @@ LinuxDesktop::LinuxDesktop() : backends_(std::make_unique<Backends>()) {
   desktop_.windowTrust = &backends_->windowTrust;
   desktop_.pasteboard = &backends_->pasteboard;
   desktop_.workspace = &backends_->workspace;
+  desktop_.monitors = &backends_->monitors;
 }
 
 LinuxDesktop::~LinuxDesktop() = default;
