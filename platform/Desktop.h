@@ -3,6 +3,7 @@
 class Monitors;
 class Pasteboard;
 class StatusBar;
+class WindowControl;
 class WindowTrust;
 class Workspace;
 
@@ -14,6 +15,7 @@ struct Desktop {
   WindowTrust* windowTrust = nullptr;
   Pasteboard* pasteboard = nullptr;
   Workspace* workspace = nullptr;
+  WindowControl* windowControl = nullptr;
   Monitors* monitors = nullptr;
 
   static const Desktop& current();

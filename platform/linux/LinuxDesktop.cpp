@@ -5,6 +5,7 @@
 #include "platform/linux/QtPasteboard.h"
 #include "platform/linux/TrayStatusBar.h"
 #include "platform/linux/X11Connection.h"
+#include "platform/linux/X11WindowControl.h"
 #include "platform/linux/X11WindowTrust.h"
 #include "platform/linux/X11Workspace.h"
 
@@ -15,6 +16,7 @@ struct LinuxDesktop::Backends {
   // Read once for every backend that names programs.
   DesktopEntries entries;
   X11Workspace workspace{X11Connection::shared(), entries};
+  X11WindowControl windowControl{X11Connection::shared(), entries};
   QtMonitors monitors{X11Connection::shared()};
 };
 
@@ -23,6 +25,7 @@ LinuxDesktop::LinuxDesktop() : backends_(std::make_unique<Backends>()) {
   desktop_.windowTrust = &backends_->windowTrust;
   desktop_.pasteboard = &backends_->pasteboard;
   desktop_.workspace = &backends_->workspace;
+  desktop_.windowControl = &backends_->windowControl;
   desktop_.monitors = &backends_->monitors;
 }
 

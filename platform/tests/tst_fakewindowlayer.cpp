@@ -1,3 +1,4 @@
+#include "platform/fake/FakeWindowControl.h"
 #include "platform/fake/FakeWorkspace.h"
 
 #include <QTest>
@@ -41,6 +42,28 @@ class TestFakeWindowLayer : public QObject {
     QCOMPARE(workspace.runningApplications()[0].active, false);
     QCOMPARE(workspace.hideRequests(), QList<RunningApp>{quill});
     QCOMPARE(workspace.unhideRequests(), QList<RunningApp>{quill});
+  }
+
+  void windowsTakeFramesAsAWindowManagerAllows() {
+    FakeWindowControl control;
+    const RunningApp quill{"quill", "Quill", 7};
+    const auto plain = control.addWindow({quill, "Notes", QRect(10, 10, 300, 200), {}, true});
+    const auto small = control.addWindow({quill, {}, QRect(0, 0, 400, 400), QSize(400, 300)});
+    const auto unreadable = control.addWindow({quill, "Locked", std::nullopt, {}});
+    control.setFocused(plain);
+    QCOMPARE(control.focusedWindow(quill), std::optional(plain));
+    QVERIFY(!control.focusedWindow(RunningApp{"lark", "Lark", 8}));
+
+    QVERIFY(control.setFrame(plain, QRect(-640, 28, 640, 772)));
+    QCOMPARE(control.frame(plain), std::optional(QRect(-640, 28, 640, 772)));
+    QVERIFY(!control.window(plain)->maximized);
+    QVERIFY(control.setFrame(small, QRect(0, 0, 200, 200)));
+    QCOMPARE(control.frame(small), std::optional(QRect(0, 0, 400, 300)));
+    QVERIFY(!control.setFrame(unreadable, QRect(0, 0, 200, 200)));
+    control.removeWindow(plain);
+    QVERIFY(!control.setFrame(plain, QRect(0, 0, 200, 200)));
+    QVERIFY(!control.title(plain) && !control.frame(plain) && !control.focusedWindow(quill));
+    QCOMPARE(control.requests().size(), 4);
   }
 };
 

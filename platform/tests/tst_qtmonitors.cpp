@@ -1,5 +1,7 @@
 #include "platform/linux/QtMonitors.h"
 #include "platform/linux/X11Connection.h"
+#include "platform/linux/X11WindowControl.h"
+#include "platform/linux/DesktopEntries.h"
 #include "platform/tests/ProbePrograms.h"
 
 #include <QGuiApplication>
@@ -79,6 +81,17 @@ class TestQtMonitors : public QObject {
     QCOMPARE(all[1].frame, QRect(-640, 0, 640, 800));
     QCOMPARE(all[1].visibleFrame, QRect(-640, 0, 640, 760));
     for (const Monitor& m : all) QCOMPARE(m.scale, scale_);
+
+    // A window set down on the left monitor's visible frame: negative global
+    // coordinates, the root's own when read independently.
+    DesktopEntries entries(QStringList{});
+    X11WindowControl control(X11Connection::shared(), entries);
+    ProbeProgram window({"--class", "placed,Placed"});
+    QVERIFY(window.ready());
+    QVERIFY(control.setFrame(window.window(), all[1].visibleFrame));
+    QCOMPARE(control.frame(window.window()), std::optional<QRect>(all[1].visibleFrame));
+    auto x = X11Connection::open();
+    QCOMPARE(probe::outerFrame(*x, window.window()), QRect(0, 0, 640, 760));
   }
 
   void namesByMakerAndModel_data() {
