@@ -21,9 +21,10 @@ void prepareQml() {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
-void prepareEngine(QQmlEngine* engine) {
+void prepareEngine(QQmlEngine* engine, AppIcons* appIcons) {
   engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
   // The engine owns its providers.
   engine->addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
   engine->addImageProvider(QStringLiteral("spice"), new SpicePictureProvider);
+  engine->addImageProvider(QStringLiteral("appicon"), new AppIconProvider(appIcons));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class AppIcons;
 class QQmlEngine;
 
 // Before the application object: the Controls style is fixed (Basic) so the
@@ -7,5 +8,6 @@ class QQmlEngine;
 // renderer unless QT_QUICK_BACKEND or QSG_RHI_BACKEND names another.
 void prepareQml();
 // Every engine of the program and its tests: module import path and the kit's
-// image providers.
-void prepareEngine(QQmlEngine* engine);
+// image providers; program icons come from `appIcons` (borrowed; null: the
+// views' fallback symbols only).
+void prepareEngine(QQmlEngine* engine, AppIcons* appIcons = nullptr);

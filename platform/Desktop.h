@@ -1,5 +1,6 @@
 #pragma once
 
+class AppIcons;
 class Monitors;
 class Pasteboard;
 class StatusBar;
@@ -17,6 +18,7 @@ struct Desktop {
   Workspace* workspace = nullptr;
   WindowControl* windowControl = nullptr;
   Monitors* monitors = nullptr;
+  AppIcons* appIcons = nullptr;
 
   static const Desktop& current();
   static void install(const Desktop& desktop);

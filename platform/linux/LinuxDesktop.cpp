@@ -3,6 +3,7 @@
 #include "platform/linux/DesktopEntries.h"
 #include "platform/linux/QtMonitors.h"
 #include "platform/linux/QtPasteboard.h"
+#include "platform/linux/ThemeAppIcons.h"
 #include "platform/linux/TrayStatusBar.h"
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11WindowControl.h"
@@ -18,6 +19,7 @@ struct LinuxDesktop::Backends {
   X11Workspace workspace{X11Connection::shared(), entries};
   X11WindowControl windowControl{X11Connection::shared(), entries};
   QtMonitors monitors{X11Connection::shared()};
+  ThemeAppIcons appIcons{entries};
 };
 
 LinuxDesktop::LinuxDesktop() : backends_(std::make_unique<Backends>()) {
@@ -27,6 +29,7 @@ LinuxDesktop::LinuxDesktop() : backends_(std::make_unique<Backends>()) {
   desktop_.workspace = &backends_->workspace;
   desktop_.windowControl = &backends_->windowControl;
   desktop_.monitors = &backends_->monitors;
+  desktop_.appIcons = &backends_->appIcons;
 }
 
 LinuxDesktop::~LinuxDesktop() = default;

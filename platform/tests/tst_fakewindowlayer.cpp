@@ -1,3 +1,4 @@
+#include "platform/fake/FakeAppIcons.h"
 #include "platform/fake/FakeWindowControl.h"
 #include "platform/fake/FakeWorkspace.h"
 
@@ -23,6 +24,26 @@ class TestFakeWindowLayer : public QObject {
     QFETCH(bool, same);
     QCOMPARE(a.isSame(b), same);
     QCOMPARE(b.isSame(a), same);
+  }
+
+  void idsThatCouldLeaveTheirPlaceAreInvalid_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("desktop-entry id") << "org.example.Quill" << true;
+    QTest::newRow("window class with a space") << "Quill Pro" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("slash") << "apps/quill" << false;
+    QTest::newRow("parent") << ".." << false;
+    QTest::newRow("two dots inside") << "quill..old" << false;
+    QTest::newRow("NUL") << QString("quill") + QChar(0) + "x" << false;
+  }
+  void idsThatCouldLeaveTheirPlaceAreInvalid() {
+    QFETCH(QString, id);
+    QFETCH(bool, valid);
+    QCOMPARE(AppIcons::isValidId(id), valid);
+    FakeAppIcons icons;
+    icons.setIcon(id, QImage(8, 8, QImage::Format_ARGB32));
+    QCOMPARE(!icons.icon(id, QSize(4, 4)).isNull(), valid);
   }
 
   // A hidden program loses the focus; one brought back does not get it.
