@@ -96,6 +96,9 @@ QStringList DesktopEntries::standardFolders() {
 }
 
 void DesktopEntries::refreshIfStale() {
+  // Looked up for every window of a listing: the folders are looked at once a second at most.
+  if (scanned_ && sinceChecked_.isValid() && sinceChecked_.elapsed() < checkEveryMs) return;
+  sinceChecked_.start();
   // A folder's time moves when an entry is added or removed; then read them all again.
   QList<QDateTime> stamps;
   for (const QString& folder : folders_) stamps << QFileInfo(folder).lastModified();
@@ -104,6 +107,7 @@ void DesktopEntries::refreshIfStale() {
   ++scans_;
   stamps_ = stamps;
   byId_.clear();
+  found_.clear();
   byWmClass_.clear();
   byFileName_.clear();
   const QStringList keys = nameKeys();
@@ -133,6 +137,14 @@ void DesktopEntries::refreshIfStale() {
 std::optional<DesktopEntries::Entry> DesktopEntries::find(const QString& instance, const QString& className,
                                                           const QString& appId) {
   refreshIfStale();
+  // Every listing asks again for the same windows.
+  const QString key = instance + u'\n' + className + u'\n' + appId;
+  if (auto it = found_.constFind(key); it != found_.cend()) return *it;
+  return *found_.insert(key, match(instance, className, appId));
+}
+
+std::optional<DesktopEntries::Entry> DesktopEntries::match(const QString& instance, const QString& className,
+                                                           const QString& appId) const {
   if (auto it = byId_.constFind(appId); !appId.isEmpty() && it != byId_.cend()) return *it;
   const QString keys[] = {className.toLower(), instance.toLower()};
   for (const QString& key : keys) {

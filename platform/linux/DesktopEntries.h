@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -10,9 +11,12 @@
 
 // Installed programs from their desktop entries (*.desktop in the applications
 // folders of the XDG data directories): their names and icons, found by id or
-// by the class of a window. Read once and again only when a folder changes.
+// by the class of a window. Read once, and again when a folder has changed
+// (looked at once a second at most).
 class DesktopEntries {
  public:
+  static constexpr int checkEveryMs = 1000;
+
   struct Entry {
     QString id;  // file name without ".desktop"; sub-folders joined by "-"
     QString name;
@@ -37,11 +41,14 @@ class DesktopEntries {
 
  private:
   void refreshIfStale();
+  std::optional<Entry> match(const QString& instance, const QString& className, const QString& appId) const;
   QStringList folders_;
   QList<QDateTime> stamps_;
+  QElapsedTimer sinceChecked_;
   bool scanned_ = false;
   int scans_ = 0;
   QHash<QString, Entry> byId_;
   QHash<QString, Entry> byWmClass_;
   QHash<QString, Entry> byFileName_;  // lower-case file name without ".desktop"
+  QHash<QString, std::optional<Entry>> found_;  // by window class and application id
 };

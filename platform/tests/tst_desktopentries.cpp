@@ -109,8 +109,9 @@ class TestDesktopEntries : public QObject {
     DesktopEntries entries({home.path(), home.filePath("missing")});
     QVERIFY(!entries.find("late", "Late"));
     writeFile(home.filePath("late.desktop"), "[Desktop Entry]\nName=Late Comer\n");
-    const auto entry = entries.find("late", "Late");
-    QVERIFY(entry);
+    // Noticed the next time the folders are looked at, within a second.
+    std::optional<DesktopEntries::Entry> entry;
+    QTRY_VERIFY_WITH_TIMEOUT((entry = entries.find("late", "Late")).has_value(), 3 * DesktopEntries::checkEveryMs);
     QCOMPARE(entry->name, QString("Late Comer"));
   }
 
