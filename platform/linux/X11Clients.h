@@ -27,6 +27,9 @@ struct X11Client {
   Kind kind = Kind::Normal;  // _NET_WM_WINDOW_TYPE, by ICCCM's default when not set
   bool skipTaskbar = false;
   bool iconic = false;  // ICCCM WM_STATE is IconicState
+
+  // A desktop or a panel: the desktop's own, no window of a program's to move or hide.
+  bool isFurniture() const { return kind == Kind::Dock || kind == Kind::Desktop; }
 };
 
 // Reading the windows of an EWMH desktop; every call a few pipelined requests.

@@ -43,8 +43,7 @@ std::optional<WindowControl::WindowId> X11WindowControl::focusedWindow(const Run
   const QList<X11Client> described = x11::describe(*x, {*active});
   if (described.isEmpty()) return std::nullopt;
   const X11Client& window = described.first();
-  if (window.kind == X11Client::Kind::Dock || window.kind == X11Client::Kind::Desktop) return std::nullopt;
-  if (!x11::belongsTo(window, app, entries_)) return std::nullopt;
+  if (window.isFurniture() || !x11::belongsTo(window, app, entries_)) return std::nullopt;
   return window.window;
 }
 

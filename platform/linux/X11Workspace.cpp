@@ -19,8 +19,6 @@ bool allIconic(const QList<X11Client>& windows) {
   });
 }
 
-bool isFurniture(const X11Client& w) { return w.kind == X11Client::Kind::Dock || w.kind == X11Client::Kind::Desktop; }
-
 }  // namespace
 
 X11Workspace::X11Workspace(X11Connection* x, DesktopEntries& entries, QObject* parent)
@@ -42,8 +40,9 @@ std::optional<RunningApp> X11Workspace::frontmostApplication() const {
   if (!x) return std::nullopt;
   const auto active = x11::activeWindow(*x);
   if (!active) return std::nullopt;
+  // A desktop or a panel in front still names its program; it is no window to move (X11WindowControl).
   const QList<X11Client> described = x11::describe(*x, {*active});
-  if (described.isEmpty() || isFurniture(described.first())) return std::nullopt;
+  if (described.isEmpty()) return std::nullopt;
   const X11Client& window = described.first();
   auto app = x11::programOf(window, entries_);
   if (!app) return std::nullopt;
@@ -60,7 +59,7 @@ QList<RunningApp> X11Workspace::runningApplications() const {
   QList<QList<X11Client>> windowsOf;
   QHash<QString, qsizetype> indexOf;  // by process, or by program for windows that name no process
   for (const X11Client& window : x11::describe(*x, x11::clientList(*x))) {
-    if (isFurniture(window)) continue;
+    if (window.isFurniture()) continue;
     auto app = x11::programOf(window, entries_);
     if (!app) continue;
     const QString key = window.pid ? QString::number(window.pid) : u'#' + app->identifier;
@@ -90,7 +89,7 @@ void X11Workspace::hide(const RunningApp& app) {
   if (!x) return;
   const xcb_atom_t changeState = x->atom("WM_CHANGE_STATE");
   for (const X11Client& window : x11::describe(*x, x11::clientList(*x))) {
-    if (window.iconic || isFurniture(window) || !x11::belongsTo(window, app, entries_)) continue;
+    if (window.iconic || window.isFurniture() || !x11::belongsTo(window, app, entries_)) continue;
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;

@@ -9,8 +9,8 @@ class X11Connection;
 
 // The programs on an X11 desktop, from the windows of _NET_CLIENT_LIST grouped
 // by process (_NET_WM_PID; by class for windows that name none) and named by
-// their desktop entry, else by their class. Desktops and docks are the
-// desktop's own and count for no program. Hides by iconifying (ICCCM
+// their desktop entry, else by their class; desktops and docks are the
+// desktop's own and are listed for no program. Hides by iconifying (ICCCM
 // WM_CHANGE_STATE) and brings back by mapping (ICCCM 4.1.4). Tells nothing and
 // does nothing under Wayland, which keeps other programs' windows out of reach.
 class X11Workspace final : public Workspace {

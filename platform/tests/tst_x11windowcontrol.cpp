@@ -91,7 +91,7 @@ class TestX11WindowControl : public QObject {
     QCOMPARE(control_->focusedWindow(*app), std::optional<WindowControl::WindowId>(probe.window()));
   }
 
-  void aDesktopInFrontIsNoWindow() {
+  void aDesktopInFrontHasNoWindow() {
     ProbeProgram editor({"--class", "editor,ProbeEditor"});
     QVERIFY(frontmostNamed("Probe Editor"));
     ProbeProgram desktop({"--class", "desk,Desk", "--type", "desktop", "--geometry", "1280x800+0+0"});
@@ -99,8 +99,11 @@ class TestX11WindowControl : public QObject {
     // A click on the bare desktop, away from the editor, gives it the focus.
     probe::run("xdotool", {"mousemove", "1000", "600", "click", "1"});
     QTRY_COMPARE(probe::activeWindow(), desktop.window());
-    QVERIFY(!workspace_->frontmostApplication());
-    QVERIFY(!control_->focusedWindow(RunningApp{"Desk", "Desk", desktop.pid()}));
+    // Its program is in front, with no window to set down.
+    const auto app = frontmostNamed("Desk");
+    QVERIFY(app);
+    QVERIFY(!app->regular);
+    QVERIFY(!control_->focusedWindow(*app));
   }
 
   void anotherProgramsFocusIsNotItsWindow() {
