@@ -57,6 +57,9 @@ class TestQtMonitors : public QObject {
     QCOMPARE(all[0].logicalSize(), QSizeF(1280, 800) / scale_);
     QVERIFY(all[0].isMain);
     QVERIFY(all[0].safeAreaInsets.isNull());
+    // Without the X server (a Wayland session) nothing tells where the panels are.
+    QtMonitors blind(nullptr);
+    QCOMPARE(blind.monitors().value(0).visibleFrame, QRect(0, 0, 1280, 800));
   }
 
   // The main monitor first, global coordinates from its top-left, each

@@ -158,7 +158,7 @@ class TestX11WindowControl : public QObject {
     QVERIFY(!control_->setFrame(gone, QRect(0, 28, 640, 400)));
   }
 
-  void nothingUnderWayland() {
+  void nothingUnderWaylandOrWithoutAServer() {
     ProbeProgram probe({"--class", "editor,ProbeEditor"});
     const auto app = frontmostNamed("Probe Editor");
     QVERIFY(app);
@@ -168,6 +168,12 @@ class TestX11WindowControl : public QObject {
                          !control_->setFrame(probe.window(), QRect(0, 28, 640, 400));
     qunsetenv("WAYLAND_DISPLAY");
     QVERIFY(nothing);
+    // Nor without an X server.
+    X11Workspace noWorkspace(nullptr, *entries_);
+    X11WindowControl noControl(nullptr, *entries_);
+    QVERIFY(!noWorkspace.frontmostApplication() && noWorkspace.runningApplications().isEmpty());
+    QVERIFY(!noControl.focusedWindow(*app) && !noControl.frame(probe.window()) &&
+            !noControl.setFrame(probe.window(), QRect(0, 28, 640, 400)));
   }
 };
 
