@@ -88,12 +88,12 @@ QList<Reserved> reservedAreas(X11Connection& x) {
 // The window manager's own work area on the current desktop.
 std::optional<QRect> workArea(X11Connection& x) {
   xcb_ewmh_connection_t* e = x.ewmh();
+  const auto desktopAsked = xcb_ewmh_get_current_desktop(e, x.screenNumber());
+  const auto areasAsked = xcb_ewmh_get_workarea(e, x.screenNumber());
   uint32_t desktop = 0;
-  if (!xcb_ewmh_get_current_desktop_reply(e, xcb_ewmh_get_current_desktop(e, x.screenNumber()), &desktop, nullptr))
-    desktop = 0;
+  if (!xcb_ewmh_get_current_desktop_reply(e, desktopAsked, &desktop, nullptr)) desktop = 0;
   xcb_ewmh_get_workarea_reply_t areas;
-  if (!xcb_ewmh_get_workarea_reply(e, xcb_ewmh_get_workarea(e, x.screenNumber()), &areas, nullptr))
-    return std::nullopt;
+  if (!xcb_ewmh_get_workarea_reply(e, areasAsked, &areas, nullptr)) return std::nullopt;
   std::optional<QRect> out;
   if (desktop < areas.workarea_len) {
     const xcb_ewmh_geometry_t& g = areas.workarea[desktop];
