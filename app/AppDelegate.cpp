@@ -10,10 +10,10 @@
 
 #include <QPointer>
 
-AppDelegate::AppDelegate(Parts parts, const Services& services, const Desktop& desktop, QObject* parent)
-    : QObject(parent), parts_(std::move(parts)), services_(services), desktop_(desktop), steam_(services) {
+AppDelegate::AppDelegate(Parts parts, const Context& context, QObject* parent)
+    : QObject(parent), parts_(std::move(parts)), context_(context), steam_(context) {
   Q_ASSERT(parts_.windows && parts_.updates);
-  if (!parts_.buildStall) parts_.buildStall = [](const Services& s) { return Blend::build(s); };
+  if (!parts_.buildStall) parts_.buildStall = [](const Context& c) { return Blend::build(c); };
 }
 
 AppDelegate::~AppDelegate() = default;
@@ -21,26 +21,26 @@ AppDelegate::~AppDelegate() = default;
 void AppDelegate::applicationDidFinishLaunching() {
   // Linux has no dock to keep out of: the program shows only its tray icon.
   installStatusItem();
-  stall_ = parts_.buildStall(services_);
+  stall_ = parts_.buildStall(context_);
   watchLoad();
-  Demo::seed(*stall_, *services_.environment);
+  Demo::seed(*stall_, *context_.environment);
   parts_.updates->begin();
 
   QPointer<AppDelegate> weak(this);
-  if (services_.environment->has(QStringLiteral("ORVIK_OPEN_DASHBOARD"))) {
-    firstWindow_ = services_.clock->after(seconds(dashboardDelay), [weak] {
+  if (context_.environment->has(QStringLiteral("ORVIK_OPEN_DASHBOARD"))) {
+    firstWindow_ = context_.clock->after(seconds(dashboardDelay), [weak] {
       if (weak) weak->showDashboard();
     });
-  } else if (!services_.defaults->boolean(hasLaunchedKey).value_or(false)) {
-    firstWindow_ = services_.clock->after(seconds(onboardingDelay), [weak] {
+  } else if (!context_.defaults->boolean(hasLaunchedKey).value_or(false)) {
+    firstWindow_ = context_.clock->after(seconds(onboardingDelay), [weak] {
       if (weak) weak->showOnboarding();
     });
   }
 }
 
 void AppDelegate::installStatusItem() {
-  if (!desktop_.statusBar) return;
-  statusItem_ = desktop_.statusBar->addItem(statusName);
+  if (!context_.desktop.statusBar) return;
+  statusItem_ = context_.desktop.statusBar->addItem(statusName);
   statusItem_->setLength(StatusItem::squareLength);
   QPointer<AppDelegate> weak(this);
   statusItem_->setPainter([weak](int pixels, qreal dpr) {
@@ -48,7 +48,7 @@ void AppDelegate::installStatusItem() {
     return ChaiGlassRenderer::statusImage(weak->frameLevel_, weak->framePhase_, pixels, dpr,
                                           weak->statusItem_->foreground());
   });
-  statusItem_->setToolTip(QStringLiteral("Orvik"));
+  statusItem_->setToolTip(tr("Orvik"));
   connect(statusItem_.get(), &StatusItem::clicked, this, &AppDelegate::clicked);
   steam_.onFrame([weak](double level, double phase) {
     if (!weak || !weak->statusItem_) return;
@@ -63,7 +63,7 @@ void AppDelegate::watchLoad() {
   LoadProbe probe = parts_.loadProbe;
   probe();  // the baseline: the first tick measures the first interval
   QPointer<AppDelegate> weak(this);
-  loadTimer_ = services_.clock->repeating(seconds(loadInterval), [weak, probe] {
+  loadTimer_ = context_.clock->repeating(seconds(loadInterval), [weak, probe] {
     const double cpu = probe();
     if (weak) weak->loadTick(cpu);
   });
@@ -76,13 +76,15 @@ void AppDelegate::loadTick(double cpu) {
 }
 
 void AppDelegate::clicked(StatusItem::Click button) {
+  // The middle button is the tray host's (some paste or close with it).
+  if (button == StatusItem::Click::Middle) return;
   if (button == StatusItem::Click::Right) {
     showDashboard();
     return;
   }
   // A popover that closed on the press outside it must not reopen on the same click.
   if (panelClosedItselfAt_) {
-    const Duration since = services_.clock->monotonicNow() - *panelClosedItselfAt_;
+    const Duration since = context_.clock->monotonicNow() - *panelClosedItselfAt_;
     panelClosedItselfAt_.reset();
     if (since < seconds(closingClick)) return;
   }
@@ -117,7 +119,7 @@ void AppDelegate::togglePanel() {
 }
 
 void AppDelegate::panelClosed() {
-  if (!closingPanel_) panelClosedItselfAt_ = services_.clock->monotonicNow();
+  if (!closingPanel_) panelClosedItselfAt_ = context_.clock->monotonicNow();
   steam_.cool();
 }
 
@@ -130,7 +132,7 @@ void AppDelegate::showDashboard() {
 void AppDelegate::showOnboarding() {
   Q_ASSERT(stall_);
   QPointer<AppDelegate> weak(this);
-  Defaults* defaults = services_.defaults;
+  Defaults* defaults = context_.defaults;
   auto window = parts_.windows->makeOnboarding(*stall_, [weak, defaults] {
     // Recorded even if the shell is already gone.
     defaults->setBool(hasLaunchedKey, true);

@@ -2,9 +2,8 @@
 
 #include "app/ShellWindows.h"
 #include "kit/Clock.h"
-#include "kit/Services.h"
+#include "kit/Context.h"
 #include "kit/Steam.h"
-#include "platform/Desktop.h"
 #include "platform/StatusBar.h"
 
 #include <QObject>
@@ -29,7 +28,7 @@ class AppDelegate : public QObject {
     ShellWindows* windows = nullptr;
     Updates* updates = nullptr;
     LoadProbe loadProbe;
-    std::function<std::unique_ptr<Stall>(const Services&)> buildStall;  // Blend::build when empty
+    std::function<std::unique_ptr<Stall>(const Context&)> buildStall;  // Blend::build when empty
   };
 
   static constexpr const char* hasLaunchedKey = "app.hasLaunched";
@@ -45,8 +44,7 @@ class AppDelegate : public QObject {
   static constexpr double closingClick = 0.3;
 
   // Creates the steam, which reads "steam.alwaysOn" now.
-  explicit AppDelegate(Parts parts, const Services& services = Services::current(),
-                       const Desktop& desktop = Desktop::current(), QObject* parent = nullptr);
+  AppDelegate(Parts parts, const Context& context, QObject* parent = nullptr);
   ~AppDelegate() override;
 
   // Start-up: tray icon, stall, load timer, demo, updates, first window.
@@ -75,8 +73,7 @@ class AppDelegate : public QObject {
   void finishOnboarding();
 
   Parts parts_;
-  Services services_;
-  Desktop desktop_;
+  Context context_;
   std::unique_ptr<Stall> stall_;
   Steam steam_;
   std::unique_ptr<StatusItem> statusItem_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/Services.h"
+#include "kit/Context.h"
 
 #include <memory>
 
@@ -11,5 +11,5 @@ class Stall;
 namespace Blend {
 // A new stall with each spice created and added before the next one exists,
 // so a spice that is on steeps before its successors are made.
-std::unique_ptr<Stall> build(const Services& services = Services::current());
+std::unique_ptr<Stall> build(const Context& context);
 }  // namespace Blend

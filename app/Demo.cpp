@@ -5,39 +5,15 @@
 
 #include <QDir>
 #include <QImage>
-#include <QMetaObject>
-
-namespace {
-
-// The spice under `id` when it is of class `className`. Looked up by meta-object
-// so the shell needs no spice's header to seed it.
-Spice* spiceOfClass(const Stall& stall, const QString& id, const char* className) {
-  Spice* spice = stall.spice(id);
-  return spice && spice->inherits(className) ? spice : nullptr;
-}
-
-}  // namespace
 
 bool Demo::isOn(const Environment& environment) { return environment.has(QStringLiteral("ORVIK_DEMO")); }
 
 void Demo::seed(Stall& stall, const Environment& environment) {
   if (!isOn(environment)) return;
-
-  if (Spice* drummet = spiceOfClass(stall, QStringLiteral("drummet"), "DrummetSpice")) {
-    QMetaObject::invokeMethod(drummet, "scan");
-  }
-
-  if (const auto path = environment.variable(QStringLiteral("ORVIK_DEMO_IMAGE"))) {
-    const QImage image(*path);
-    Spice* lumbra = spiceOfClass(stall, QStringLiteral("lumbra"), "LumbraSpice");
-    if (!image.isNull() && lumbra) QMetaObject::invokeMethod(lumbra, "load", Q_ARG(QImage, image));
-  }
-
-  if (const auto path = environment.variable(QStringLiteral("ORVIK_DEMO_FILES"))) {
-    if (Spice* crimble = spiceOfClass(stall, QStringLiteral("crimble"), "CrimbleSpice")) {
-      QMetaObject::invokeMethod(crimble, "stage", Q_ARG(QList<QUrl>, visibleEntries(*path)));
-    }
-  }
+  DemoContent demo;
+  if (const auto path = environment.variable(QStringLiteral("ORVIK_DEMO_IMAGE"))) demo.image = QImage(*path);
+  if (const auto path = environment.variable(QStringLiteral("ORVIK_DEMO_FILES"))) demo.files = visibleEntries(*path);
+  for (Spice* spice : stall.spices()) spice->seedDemo(demo);
 }
 
 QList<QUrl> Demo::visibleEntries(const QString& folder, int limit) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "kit/Services.h"
-
 #include <QList>
 #include <QString>
 #include <QUrl>
@@ -16,8 +14,9 @@ namespace Demo {
 inline constexpr int shelfSeed = 6;
 
 bool isOn(const Environment& environment);
-// Each step acts only when its spice is in the stall and of the expected class.
-void seed(Stall& stall, const Environment& environment = *Services::current().environment);
+// Hands every spice of the stall the demo content; the spices that show such
+// content take it, the rest ignore it.
+void seed(Stall& stall, const Environment& environment);
 // The folder's visible entries by name, at most `limit` (all for a negative
 // limit); empty when the folder cannot be read.
 QList<QUrl> visibleEntries(const QString& folder, int limit = shelfSeed);

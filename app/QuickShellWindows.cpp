@@ -1,5 +1,6 @@
 #include "app/QuickShellWindows.h"
 
+#include "app/ShellActions.h"
 #include "app/Updates.h"
 #include "kit/Orvik.h"
 #include "kit/QmlSetup.h"
@@ -13,30 +14,21 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QQmlError>
 #include <QScreen>
 #include <QTimer>
 
 namespace {
 
-// Turns a QML view's signal into a call of a C++ function.
-class Relay final : public QObject {
-  Q_OBJECT
- public:
-  Relay(QObject* source, const char* signal, std::function<void()> call, QObject* owner)
-      : QObject(owner), call_(std::move(call)) {
-    if (source) connect(source, signal, this, SLOT(fire()));
-  }
- public slots:
-  void fire() {
-    if (call_) call_();
-  }
-
- private:
-  std::function<void()> call_;
-};
-
 QUrl shellView(const char* name) {
   return QUrl(QStringLiteral("qrc:/qt/qml/Orvik/Shell/%1.qml").arg(QLatin1String(name)));
+}
+
+// A view that does not load would open as a blank window: say so loudly
+// (tests make critical messages fatal).
+void reportFailure(const QQuickView& view) {
+  const QString failure = QuickShellWindows::loadFailure(view);
+  if (!failure.isEmpty()) qCritical("Orvik: a window's view did not load: %s", qPrintable(failure));
 }
 
 QScreen* screenFor(const QPoint& point) {
@@ -52,6 +44,7 @@ class QuickWindow : public ShellWindow {
     view_.setResizeMode(QQuickView::SizeRootObjectToView);
     view_.setInitialProperties(properties);
     view_.setSource(source);
+    reportFailure(view_);
     connect(&view_, &QWindow::visibleChanged, this, [this](bool visible) {
       if (!visible) emit closed();
     });
@@ -85,12 +78,13 @@ class QuickPopover final : public Popover {
  public:
   QuickPopover(QQmlEngine* engine, const QVariantMap& properties) : view_(engine, nullptr) {
     view_.setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    view_.setTitle(QStringLiteral("Orvik"));
+    view_.setTitle(QObject::tr("Orvik"));
     view_.setColor(Orvik::kettle());
     view_.setResizeMode(QQuickView::SizeRootObjectToView);
     view_.resize(size);
     view_.setInitialProperties(properties);
     view_.setSource(shellView("MenuPanel"));
+    reportFailure(view_);
     view_.installEventFilter(this);
     connect(&view_, &QWindow::visibleChanged, this, [this](bool visible) {
       if (visible) return;
@@ -155,26 +149,28 @@ class QuickPopover final : public Popover {
 
 }  // namespace
 
-QuickShellWindows::QuickShellWindows() = default;
+QuickShellWindows::QuickShellWindows(const Context& context) : context_(context) {}
 QuickShellWindows::~QuickShellWindows() = default;
 
 QQmlEngine* QuickShellWindows::engine() {
   if (!engine_) {
     engine_ = std::make_unique<QQmlEngine>();
-    prepareEngine(engine_.get());
+    prepareEngine(engine_.get(), context_);
   }
   return engine_.get();
 }
 
 std::unique_ptr<Popover> QuickShellWindows::makePopover(Stall& stall, Updates& updates,
                                                         std::function<void()> openDashboard) {
-  auto popover = std::make_unique<QuickPopover>(
-      engine(), QVariantMap{{"stall", QVariant::fromValue(&stall)}, {"updates", QVariant::fromValue(&updates)}});
-  QObject* root = popover->view().rootObject();
-  new Relay(root, SIGNAL(openDashboard()), std::move(openDashboard), popover.get());
+  // Made first, so it outlives the view that calls it.
+  auto* actions = new PopoverActions;
+  auto popover = std::make_unique<QuickPopover>(engine(), QVariantMap{{"stall", QVariant::fromValue(&stall)},
+                                                                      {"updates", QVariant::fromValue(&updates)},
+                                                                      {"actions", QVariant::fromValue(actions)}});
+  actions->setParent(popover.get());
+  QObject::connect(actions, &PopoverActions::openDashboardAsked, actions, std::move(openDashboard));
   // Queued, so the view is not torn down inside its own click handler.
-  new Relay(root, SIGNAL(quit()), [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); },
-            popover.get());
+  QObject::connect(actions, &PopoverActions::quitAsked, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
   return popover;
 }
 
@@ -182,23 +178,37 @@ std::unique_ptr<ShellWindow> QuickShellWindows::makeDashboard(Stall& stall) {
   auto window = std::make_unique<QuickWindow>(engine(), shellView("DashboardView"),
                                               QVariantMap{{"stall", QVariant::fromValue(&stall)}});
   QQuickView& view = window->view();
-  view.setTitle(QStringLiteral("Orvik"));
+  view.setTitle(QObject::tr("Orvik"));
   view.resize(960, 640);
   view.setMinimumSize(QSize(840, 560));
   return window;
 }
 
 std::unique_ptr<ShellWindow> QuickShellWindows::makeOnboarding(Stall& stall, std::function<void()> finish) {
-  auto window = std::make_unique<QuickWindow>(engine(), shellView("Onboarding"),
-                                              QVariantMap{{"stall", QVariant::fromValue(&stall)}});
+  auto* actions = new OnboardingActions;
+  auto window = std::make_unique<QuickWindow>(
+      engine(), shellView("Onboarding"),
+      QVariantMap{{"stall", QVariant::fromValue(&stall)}, {"actions", QVariant::fromValue(actions)}});
+  actions->setParent(window.get());
+  QObject::connect(actions, &OnboardingActions::finishAsked, actions, std::move(finish));
   QQuickView& view = window->view();
   view.setTitle(QObject::tr("Welcome to Orvik"));
   view.setFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   view.resize(720, 560);
   view.setMinimumSize(view.size());
   view.setMaximumSize(view.size());
-  new Relay(view.rootObject(), SIGNAL(finished()), std::move(finish), window.get());
   return window;
 }
 
-#include "QuickShellWindows.moc"
+QQuickView* QuickShellWindows::viewOf(ShellWindow& window) {
+  if (auto* w = dynamic_cast<QuickWindow*>(&window)) return &w->view();
+  if (auto* p = dynamic_cast<QuickPopover*>(&window)) return &p->view();
+  return nullptr;
+}
+
+QString QuickShellWindows::loadFailure(const QQuickView& view) {
+  if (view.status() != QQuickView::Error && view.rootObject()) return {};
+  QStringList lines;
+  for (const QQmlError& error : view.errors()) lines << error.toString();
+  return lines.isEmpty() ? QStringLiteral("%1 made no view").arg(view.source().toString()) : lines.join(u'\n');
+}

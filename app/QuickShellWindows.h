@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ShellWindows.h"
+#include "kit/Context.h"
 
 #include <memory>
 
@@ -11,14 +12,20 @@ class QQmlEngine;
 // does not pay for it.
 class QuickShellWindows final : public ShellWindows {
  public:
-  QuickShellWindows();
+  explicit QuickShellWindows(const Context& context);
   ~QuickShellWindows() override;
 
   std::unique_ptr<Popover> makePopover(Stall& stall, Updates& updates, std::function<void()> openDashboard) override;
   std::unique_ptr<ShellWindow> makeDashboard(Stall& stall) override;
   std::unique_ptr<ShellWindow> makeOnboarding(Stall& stall, std::function<void()> finish) override;
 
+  // What went wrong loading a window's view, empty when it loaded.
+  static QString loadFailure(const class QQuickView& view);
+  // The Qt Quick window of one of these windows; null for any other.
+  static QQuickView* viewOf(ShellWindow& window);
+
  private:
   QQmlEngine* engine();
+  Context context_;
   std::unique_ptr<QQmlEngine> engine_;
 };

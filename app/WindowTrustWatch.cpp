@@ -1,12 +1,16 @@
 #include "app/WindowTrustWatch.h"
 
-#include "platform/Desktop.h"
+#include "kit/QmlSetup.h"
 
-WindowTrustWatch::WindowTrustWatch(QObject* parent) : QObject(parent), denial_(ask()) {}
+WindowTrustWatch::WindowTrustWatch(QObject* parent) : QObject(parent) {}
+
+void WindowTrustWatch::classBegin() {
+  trust_ = engineContext(this).desktop.windowTrust;
+  denial_ = ask();
+}
 
 WindowTrust::Denial WindowTrustWatch::ask() const {
-  WindowTrust* trust = Desktop::current().windowTrust;
-  return trust ? trust->denial() : WindowTrust::Denial::NoDisplay;
+  return trust_ ? trust_->denial() : WindowTrust::Denial::NoDisplay;
 }
 
 void WindowTrustWatch::refresh() {

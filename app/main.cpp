@@ -4,23 +4,31 @@
 #include "app/UnixSignals.h"
 #include "app/Updates.h"
 #include "kit/Clock.h"
+#include "kit/Context.h"
 #include "kit/Defaults.h"
 #include "kit/Environment.h"
 #include "kit/QmlSetup.h"
-#include "kit/Services.h"
 #include "platform/linux/LinuxDesktop.h"
 #include "spices/Pellow/Vitals.h"
 
 #include <QApplication>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
   prepareQml();
   QApplication app(argc, argv);
+  // From the first instant: a signal that arrives while the program starts
+  // waits in the event loop and then runs the normal stop sequence.
+  UnixSignals signals_;
+  QObject::connect(&signals_, &UnixSignals::terminationRequested, &app, [] { QApplication::quit(); });
   QApplication::setApplicationName(QStringLiteral("Orvik"));
   QApplication::setApplicationVersion(QStringLiteral(ORVIK_VERSION));
-  QApplication::setDesktopFileName(QStringLiteral("orvik"));
+  QTranslator translator;
+  if (translator.load(QLocale(), QStringLiteral("orvik"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+    QApplication::installTranslator(&translator);
   // Closing the dashboard or the onboarding leaves the program in the tray.
   QApplication::setQuitOnLastWindowClosed(false);
 
@@ -33,18 +41,15 @@ int main(int argc, char** argv) {
   SystemClock clock;
   JsonFileDefaults defaults(JsonFileDefaults::standardPath());
   ProcessEnvironment environment;
-  Services::install({&clock, &defaults, &environment});
   LinuxDesktop linuxDesktop;
-  Desktop::install(linuxDesktop.desktop());
+  const Context context{&clock, &defaults, &environment, linuxDesktop.desktop()};
 
-  QuickShellWindows windows;
+  QuickShellWindows windows(context);
   Updates updates;
   // The shell's own reader: it measures the processor since its own last reading.
   auto reader = std::make_shared<VitalsReader>();
-  AppDelegate delegate({&windows, &updates, [reader] { return reader->read().cpu; }, {}});
+  AppDelegate delegate({&windows, &updates, [reader] { return reader->read().cpu; }, {}}, context);
 
-  UnixSignals signals_;
-  QObject::connect(&signals_, &UnixSignals::terminationRequested, &app, [] { QApplication::quit(); });
   QObject::connect(&app, &QApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
   delegate.applicationDidFinishLaunching();
   return app.exec();

@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
   prepareQml();
   QGuiApplication app(argc, argv);
   QQuickView view;
-  prepareEngine(view.engine());
+  prepareEngine(view.engine(), Context{});
   QQmlComponent component(view.engine());
   component.setData(scene, QUrl());
   auto* root = qobject_cast<QQuickItem*>(component.create());

@@ -1,5 +1,18 @@
 # Shared build helpers for every module.
 
+# orvik_exports(<target> <folder>): the headers under <folder> (a folder of the
+# source tree, included as "<folder>/X.h") are what <target> and whatever links
+# it may include, and nothing else of the tree: a module sees only the modules
+# it depends on. Each target gets an include root of its own in the build tree
+# holding a link to its folder.
+function(orvik_exports target folder)
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  get_filename_component(parent ${root}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
 # orvik_qml_module(<target> URI <uri> [QML_FILES ...] [SOURCES ...] [RESOURCES ...] [DEPENDENCIES ...])
 # QML files live in a folder named after the URI (Orvik/Kit/...); they are served
 # at qrc:/qt/qml/<uri as path>/<file name>.
@@ -36,6 +49,8 @@ function(orvik_test_environment test)
     "XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-home/${test}/cache"
     "QT_QUICK_BACKEND=software"
     "QT_QUICK_CONTROLS_STYLE=Basic"
+    # A critical message (a view that does not load) fails the test.
+    "QT_FATAL_CRITICALS=1"
     "ORVIK_BUILD_DIR=${CMAKE_BINARY_DIR}"
     "ORVIK_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   if(NOT ARG_DESKTOP)
@@ -63,13 +78,22 @@ function(orvik_add_test name)
   endif()
 endfunction()
 
-# orvik_add_qml_test(<name> DIR <folder of tst_*.qml> SOURCES <setup.cpp> LIBS ...)
-# A Qt Quick Test run offscreen on the software renderer.
+# orvik_add_qml_test(<name> DIR <folder of tst_*.qml> SOURCES <setup.cpp> LIBS ...
+#                    [SCREENSHOTS <TestCase::function> ...])
+# A Qt Quick Test run offscreen on the software renderer. The functions named
+# under SCREENSHOTS only take pictures for people: they skip in the run that
+# asserts behaviour and run in a test of their own, labelled "screenshots".
 function(orvik_add_qml_test name)
-  cmake_parse_arguments(ARG "" "DIR" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "SOURCES;LIBS;SCREENSHOTS" ${ARGN})
   qt_add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::QuickTest Qt6::Quick Qt6::Qml ${ARG_LIBS})
   target_compile_definitions(${name} PRIVATE QUICK_TEST_SOURCE_DIR="${ARG_DIR}")
   add_test(NAME ${name} COMMAND ${name} -input ${ARG_DIR})
   orvik_test_environment(${name})
+  if(ARG_SCREENSHOTS)
+    add_test(NAME ${name}_screenshots COMMAND ${name} -input ${ARG_DIR} ${ARG_SCREENSHOTS})
+    orvik_test_environment(${name}_screenshots)
+    set_property(TEST ${name}_screenshots APPEND PROPERTY ENVIRONMENT "ORVIK_SCREENSHOTS=1")
+    set_property(TEST ${name}_screenshots APPEND PROPERTY LABELS screenshots)
+  endif()
 endfunction()

@@ -1,8 +1,13 @@
 #include "kit/ClockTimer.h"
 
-#include "kit/Services.h"
+#include "kit/QmlSetup.h"
 
-ClockTimer::ClockTimer(QObject* parent) : QObject(parent), clock_(Services::current().clock) {}
+ClockTimer::ClockTimer(QObject* parent) : QObject(parent) {}
+
+void ClockTimer::classBegin() {
+  clock_ = engineContext(this).clock;
+  if (running_) schedule();
+}
 
 ClockTimer::~ClockTimer() = default;
 

@@ -3,12 +3,15 @@
 #include "kit/Clock.h"
 
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 // A QML timer on the program's clock seam, so view tests drive it with the
-// manual clock. Same shape as QtQuick's Timer.
-class ClockTimer : public QObject {
+// manual clock. Same shape as QtQuick's Timer. QML makes it itself, so it
+// takes its clock from its engine's context.
+class ClockTimer : public QObject, public QQmlParserStatus {
   Q_OBJECT
+  Q_INTERFACES(QQmlParserStatus)
   QML_ELEMENT
   Q_PROPERTY(int interval READ interval WRITE setInterval NOTIFY intervalChanged)
   Q_PROPERTY(bool repeat READ repeat WRITE setRepeat NOTIFY repeatChanged)
@@ -29,6 +32,9 @@ class ClockTimer : public QObject {
   Q_INVOKABLE void stop() { setRunning(false); }
   Q_INVOKABLE void restart();
 
+  void classBegin() override;
+  void componentComplete() override {}
+
  signals:
   void intervalChanged();
   void repeatChanged();
@@ -39,7 +45,7 @@ class ClockTimer : public QObject {
   void schedule();
   void fire();
 
-  Clock* clock_;
+  Clock* clock_ = nullptr;
   Timer timer_;
   int interval_ = 1000;
   bool repeat_ = false;

@@ -1,6 +1,7 @@
 #include "kit/Format.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <array>
 #include <climits>
@@ -77,4 +78,10 @@ int wholePercent(double share) {
   const double percent = share * 100.0 + 1e-9;
   if (percent >= double(INT_MAX)) return INT_MAX;
   return static_cast<int>(percent);
+}
+
+QString timeOfDay(const QDateTime& moment) {
+  const QLocale locale;
+  static const QRegularExpression seconds(QStringLiteral("[:.]ss?"));
+  return locale.toString(moment.toLocalTime().time(), locale.timeFormat(QLocale::ShortFormat).remove(seconds));
 }

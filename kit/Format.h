@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QDateTime>
 #include <QFlags>
+#include <QObject>
 #include <QString>
 #include <QtGlobal>
+#include <QtQml/qqmlregistration.h>
 
 // Figures as every view writes them, so sizes and percentages read the same in
 // every spice.
@@ -34,3 +37,17 @@ QString formatByteCount(qint64 bytes, ByteStyle style, ByteUnits units = allByte
 // 28.999…) still gives that percent. Not finite or below 0 gives 0; no upper clamp
 // (memory in use can exceed the total), but the result always fits an int.
 int wholePercent(double share);
+
+// The time of day in the locale's short style, held to hours and minutes
+// (some locales' short style, C's among them, carries seconds).
+QString timeOfDay(const QDateTime& moment);
+
+// The same figures for the views (the `Formats` singleton of Orvik.Kit).
+class Formats : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+ public:
+  using QObject::QObject;
+  Q_INVOKABLE static QString timeOfDay(const QDateTime& moment) { return ::timeOfDay(moment); }
+};

@@ -1,8 +1,5 @@
 #include "kit/Orvik.h"
 
-#include <QEasingCurve>
-#include <QPointF>
-
 const QHash<QString, QColor>& Orvik::spiceColours() {
   static const QHash<QString, QColor> table = [] {
     QHash<QString, QColor> t;
@@ -35,11 +32,3 @@ QVariantMap Orvik::spiceColourMap() {
   return map;
 }
 
-qreal Pour::settle(qreal t) {
-  static const QEasingCurve curve = [] {
-    QEasingCurve c(QEasingCurve::BezierSpline);
-    c.addCubicBezierSegment(QPointF(0.22, 0.85), QPointF(0.3, 1.0), QPointF(1.0, 1.0));
-    return c;
-  }();
-  return curve.valueForProgress(t);
-}

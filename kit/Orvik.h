@@ -118,6 +118,4 @@ class Pour : public QObject {
   static constexpr int boil() { return 800; }
   static QList<qreal> curve() { return {0.22, 0.85, 0.3, 1.0, 1.0, 1.0}; }
   static QVariantList curveList() { return {0.22, 0.85, 0.3, 1.0, 1.0, 1.0}; }
-  // The curve's progress at time fraction t in [0, 1].
-  static qreal settle(qreal t);
 };

@@ -21,10 +21,28 @@ void prepareQml() {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
-void prepareEngine(QQmlEngine* engine, AppIcons* appIcons) {
+namespace {
+
+// Carries the engine's context; a child of the engine, so it lives as long.
+class EngineContext final : public QObject {
+ public:
+  EngineContext(const Context& context, QQmlEngine* engine) : QObject(engine), context(context) {}
+  const Context context;
+};
+
+}  // namespace
+
+void prepareEngine(QQmlEngine* engine, const Context& context) {
+  new EngineContext(context, engine);
   engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
   // The engine owns its providers.
   engine->addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
   engine->addImageProvider(QStringLiteral("spice"), new SpicePictureProvider);
-  engine->addImageProvider(QStringLiteral("appicon"), new AppIconProvider(appIcons));
+  engine->addImageProvider(QStringLiteral("appicon"), new AppIconProvider(context.desktop.appIcons));
+}
+
+Context engineContext(const QObject* qmlObject) {
+  const QQmlEngine* engine = qmlObject ? qmlEngine(qmlObject) : nullptr;
+  const auto* held = engine ? engine->findChild<EngineContext*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+  return held ? held->context : Context{};
 }

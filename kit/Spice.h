@@ -3,13 +3,36 @@
 #include "kit/Wave.h"
 
 #include <QColor>
+#include <QImage>
+#include <QList>
 #include <QObject>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
+// Who a spice is: the constants the shell shows and the stall switches by.
+// Every spice declares one, with its texts through tr().
+struct SpiceIdentity {
+  QString id;  // lower case, unique; keys its switch, colour and picture
+  QString name;
+  QString role;
+  QString summary;
+  QString reason;
+  Wave wave = Wave::One;
+  bool steepsByDefault = false;
+};
+
+// What demo mode (ORVIK_DEMO) hands every spice once at start-up, whether it
+// steeps or not; each takes what is meant for it.
+struct DemoContent {
+  QImage image;                       // ORVIK_DEMO_IMAGE when it loads
+  std::optional<QList<QUrl>> files;   // ORVIK_DEMO_FILES' first visible entries
+};
+
 // One utility of the program. The Stall switches it on (steep) and off (rest);
 // the dashboard shows its dashboard() view and the popover its menuSection().
-// Members id to wave are constants; isEnabled is written by the Stall only.
+// Its identity is constant; isEnabled is written by the Stall only.
 class Spice : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -27,15 +50,16 @@ class Spice : public QObject {
   Q_PROPERTY(QUrl menuSection READ menuSection CONSTANT)
 
  public:
-  using QObject::QObject;
+  explicit Spice(SpiceIdentity identity, QObject* parent = nullptr);
 
-  virtual QString id() const = 0;
-  virtual QString name() const = 0;
-  virtual QString role() const = 0;
-  virtual QString summary() const = 0;
-  virtual QString reason() const = 0;
-  virtual bool steepsByDefault() const = 0;
-  virtual Wave wave() const = 0;
+  const SpiceIdentity& identity() const { return identity_; }
+  QString id() const { return identity_.id; }
+  QString name() const { return identity_.name; }
+  QString role() const { return identity_.role; }
+  QString summary() const { return identity_.summary; }
+  QString reason() const { return identity_.reason; }
+  bool steepsByDefault() const { return identity_.steepsByDefault; }
+  Wave wave() const { return identity_.wave; }
 
   bool isEnabled() const { return enabled_; }
   // Only stores the value; switching is the Stall's.
@@ -49,6 +73,9 @@ class Spice : public QObject {
   virtual QUrl dashboard() const = 0;
   virtual QUrl menuSection() const = 0;
 
+  // Demo content for the spices that show it; the rest ignore it.
+  virtual void seedDemo(const DemoContent& demo) { Q_UNUSED(demo) }
+
   QColor accent() const;
   int waveValue() const { return static_cast<int>(wave()); }
 
@@ -56,5 +83,6 @@ class Spice : public QObject {
   void isEnabledChanged();
 
  private:
+  const SpiceIdentity identity_;
   bool enabled_ = false;
 };

@@ -2,8 +2,14 @@
 
 #include "kit/Defaults.h"
 
-Stall::Stall(const Services& services, QObject* parent) : QObject(parent), defaults_(services.defaults) {
+#include <QQmlEngine>
+
+Stall::Stall(const Context& context, QObject* parent) : QObject(parent), defaults_(context.defaults) {
   Q_ASSERT(defaults_);
+  // The models are members: QML, which is handed them, must never delete one.
+  QQmlEngine::setObjectOwnership(&all_, QQmlEngine::CppOwnership);
+  QQmlEngine::setObjectOwnership(&noWave_, QQmlEngine::CppOwnership);
+  for (SpiceModel& w : waves_) QQmlEngine::setObjectOwnership(&w, QQmlEngine::CppOwnership);
 }
 
 Stall::~Stall() = default;
@@ -13,14 +19,28 @@ void Stall::setSelection(const QString& id) {
   if (selection_ == id && selection_.isNull() == id.isNull()) return;
   selection_ = id;
   emit selectionChanged();
+  findSelected();
+}
+
+void Stall::findSelected() {
+  Spice* now = selection_.isNull() ? nullptr : spice(selection_);
+  if (now == selected_) return;
+  selected_ = now;
+  emit selectedSpiceChanged();
+}
+
+SpiceModel* Stall::wave(int raw) {
+  const auto w = waveFromRaw(raw);
+  return w ? &waves_[static_cast<int>(*w) - 1] : &noWave_;
 }
 
 void Stall::add(Spice* spice) {
   Q_ASSERT(spice);
   spice->setParent(this);
-  spices_.append(spice);
+  all_.append(spice);
+  if (SpiceModel* w = wave(spice->waveValue()); w != &noWave_) w->append(spice);
   connect(spice, &Spice::isEnabledChanged, this, &Stall::steepingCountChanged);
-  emit spicesChanged();
+  findSelected();
 
   if (const auto stored = defaults_->string(selectionKey)) {
     if (spice->id() == *stored) setSelection(spice->id());
@@ -50,14 +70,14 @@ void Stall::toggle(Spice* spice) {
 }
 
 Spice* Stall::spice(const QString& id) const {
-  for (Spice* s : spices_) {
+  for (Spice* s : spices()) {
     if (s->id() == id) return s;
   }
   return nullptr;
 }
 
 void Stall::restAll() {
-  for (Spice* s : spices_) {
+  for (Spice* s : spices()) {
     if (!s->isEnabled()) continue;
     s->rest();
     s->setIsEnabled(false);
@@ -66,6 +86,6 @@ void Stall::restAll() {
 
 int Stall::steepingCount() const {
   int n = 0;
-  for (const Spice* s : spices_) n += s->isEnabled() ? 1 : 0;
+  for (const Spice* s : spices()) n += s->isEnabled() ? 1 : 0;
   return n;
 }

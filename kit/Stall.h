@@ -1,9 +1,12 @@
 #pragma once
 
-#include "kit/Services.h"
+#include "kit/Context.h"
 #include "kit/Spice.h"
+#include "kit/SpiceModel.h"
 
 #include <QList>
+
+#include <array>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -16,21 +19,29 @@ class Stall : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("The shell owns the stall")
-  Q_PROPERTY(QList<Spice*> spices READ spices NOTIFY spicesChanged)
+  // Every spice, in line-up order.
+  Q_PROPERTY(SpiceModel* spices READ spiceModel CONSTANT)
   Q_PROPERTY(QString selection READ selection WRITE setSelection NOTIFY selectionChanged)
+  // The spice the selection names, null while none does (yet).
+  Q_PROPERTY(Spice* selectedSpice READ selectedSpice NOTIFY selectedSpiceChanged)
   Q_PROPERTY(int steepingCount READ steepingCount NOTIFY steepingCountChanged)
 
  public:
-  explicit Stall(const Services& services = Services::current(), QObject* parent = nullptr);
+  explicit Stall(const Context& context, QObject* parent = nullptr);
   ~Stall() override;
 
-  const QList<Spice*>& spices() const { return spices_; }
+  const QList<Spice*>& spices() const { return all_.spices(); }
+  SpiceModel* spiceModel() { return &all_; }
+  // The spices of one wave (its raw value), in line-up order; an empty model
+  // for any other number.
+  Q_INVOKABLE SpiceModel* wave(int raw);
 
   // The selected spice's id; a null string is no selection.
   QString selection() const { return selection_; }
   // Stores every non-null assignment under "stall.selection"; tells observers
   // only of a change.
   void setSelection(const QString& id);
+  Spice* selectedSpice() const { return selected_; }
 
   // Takes ownership; restores the selection and applies the stored switch.
   void add(Spice* spice);
@@ -44,12 +55,17 @@ class Stall : public QObject {
   static constexpr const char* selectionKey = "stall.selection";
 
  signals:
-  void spicesChanged();
   void selectionChanged();
+  void selectedSpiceChanged();
   void steepingCountChanged();
 
  private:
+  void findSelected();
+
   Defaults* defaults_;
-  QList<Spice*> spices_;
+  SpiceModel all_;
+  std::array<SpiceModel, 3> waves_;
+  SpiceModel noWave_;
   QString selection_;
+  Spice* selected_ = nullptr;
 };

@@ -20,10 +20,10 @@ Duration coolDownDelay(double s) {
 
 }  // namespace
 
-Steam::Steam(const Services& services, QObject* parent)
+Steam::Steam(const Context& context, QObject* parent)
     : QObject(parent),
-      clock_(services.clock),
-      alwaysOn_(services.defaults && services.defaults->boolean(alwaysOnKey).value_or(false)) {
+      clock_(context.clock),
+      alwaysOn_(context.defaults && context.defaults->boolean(alwaysOnKey).value_or(false)) {
   Q_ASSERT(clock_);
 }
 

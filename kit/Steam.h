@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/Clock.h"
-#include "kit/Services.h"
+#include "kit/Context.h"
 
 #include <QObject>
 
@@ -26,7 +26,7 @@ class Steam : public QObject {
   static constexpr const char* alwaysOnKey = "steam.alwaysOn";
 
   // Reads "steam.alwaysOn" once, here.
-  explicit Steam(const Services& services = Services::current(), QObject* parent = nullptr);
+  explicit Steam(const Context& context, QObject* parent = nullptr);
   ~Steam() override;
 
   double level() const { return level_; }

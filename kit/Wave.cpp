@@ -1,5 +1,7 @@
 #include "kit/Wave.h"
 
+#include <QCoreApplication>
+
 std::optional<Wave> waveFromRaw(int raw) {
   if (raw < 1 || raw > 3) return std::nullopt;
   return static_cast<Wave>(raw);
@@ -8,11 +10,11 @@ std::optional<Wave> waveFromRaw(int raw) {
 QString waveTitle(Wave wave) {
   switch (wave) {
     case Wave::One:
-      return QStringLiteral("In the cup");
+      return QCoreApplication::translate("Wave", "In the cup");
     case Wave::Two:
-      return QStringLiteral("Next batch");
+      return QCoreApplication::translate("Wave", "Next batch");
     case Wave::Three:
-      return QStringLiteral("Later");
+      return QCoreApplication::translate("Wave", "Later");
   }
   return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class AppIcons;
+class Files;
 class Monitors;
 class Pasteboard;
 class StatusBar;
@@ -9,17 +10,15 @@ class WindowTrust;
 class Workspace;
 
 // The one seam for the desktop: every service the program asks of the Linux
-// session. Production installs the Linux backends at start-up (see
-// linux/LinuxDesktop.h); tests install fakes. Later services are added here.
+// session. Production fills it with the Linux backends (linux/LinuxDesktop.h);
+// tests with fakes. It travels inside the models' Context.
 struct Desktop {
   StatusBar* statusBar = nullptr;
   WindowTrust* windowTrust = nullptr;
   Pasteboard* pasteboard = nullptr;
   Workspace* workspace = nullptr;
+  Files* files = nullptr;
   WindowControl* windowControl = nullptr;
   Monitors* monitors = nullptr;
   AppIcons* appIcons = nullptr;
-
-  static const Desktop& current();
-  static void install(const Desktop& desktop);
 };

@@ -24,7 +24,9 @@ class StatusItem : public QObject {
   // Redraws with the current painter.
   virtual void update() = 0;
 
-  // The item's length in points; the square length (-2) is as wide as the bar is high.
+  // The length the item asks for, in points; the square length (-2) is as
+  // wide as the bar is high. Linux tray hosts size every icon themselves: the
+  // request is kept, and the icon stays square whatever it asks for.
   static constexpr double squareLength = -2;
   virtual void setLength(double length) = 0;
   virtual double length() const = 0;

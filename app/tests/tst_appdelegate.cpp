@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 #include "app/Updates.h"
+#include "kit/ChaiGlassRenderer.h"
 #include "kit/Defaults.h"
 #include "kit/testing/MemoryDefaults.h"
 #include "kit/Environment.h"
@@ -77,7 +78,7 @@ struct Fixture {
   int probes = 0;
   std::unique_ptr<AppDelegate> delegate;
 
-  Services services() { return {&clock, &defaults, &environment}; }
+  Context context() { return {&clock, &defaults, &environment, Desktop{&bar}}; }
 
   AppDelegate& launch() {
     AppDelegate::Parts parts{&windows, &updates, [this] {
@@ -87,12 +88,12 @@ struct Fixture {
                                loads.pop_front();
                                return l;
                              },
-                             [this](const Services& s) {
+                             [this](const Context& s) {
                                auto stall = std::make_unique<Stall>(s);
                                for (const auto& id : TestSpice::lineUp()) stall->add(new TestSpice(id, &log));
                                return stall;
                              }};
-    delegate = std::make_unique<AppDelegate>(parts, services(), Desktop{&bar});
+    delegate = std::make_unique<AppDelegate>(parts, context());
     delegate->applicationDidFinishLaunching();
     return *delegate;
   }
@@ -124,6 +125,14 @@ class TestAppDelegate : public QObject {
     f.advance(0.1);
     QCOMPARE(f.probes, 2);
     QVERIFY(!f.updates.canCheck());
+  }
+
+  void theGlassIsDrawnInTheTraysColour() {
+    Fixture f;
+    f.launch();
+    const QColor dark(0x22, 0x22, 0x22);
+    f.bar.setForeground(dark);
+    QCOMPARE(f.bar.image(f.item()), ChaiGlassRenderer::statusImage(0, 0, 22, 1, dark));
   }
 
   void firstWindow_data() {
@@ -232,9 +241,13 @@ class TestAppDelegate : public QObject {
     f.click();
     QVERIFY(d.panel()->isShown());
     QCOMPARE(f.windows.popovers, 1);  // made once, reused
-    // A middle click toggles too; only the right button means the dashboard.
+    // A middle click does nothing, with the popover open or closed.
+    f.click(StatusItem::Click::Middle);
+    QVERIFY(d.panel()->isShown());
+    f.click();
     f.click(StatusItem::Click::Middle);
     QVERIFY(!d.panel()->isShown());
+    QVERIFY(!d.dashboard());
   }
 
   void popoverClosingItselfCoolsAndEatsItsClick() {

@@ -1,12 +1,7 @@
-#include "kit/Defaults.h"
-#include "kit/testing/MemoryDefaults.h"
-#include "kit/testing/ManualClock.h"
-#include "kit/QmlSetup.h"
-#include "kit/Services.h"
 #include "kit/Stall.h"
-#include "kit/testing/TestSpice.h"
-
+#include "kit/testing/QuickTestSetup.h"
 #include "kit/testing/Screenshots.h"
+#include "kit/testing/TestSpice.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,7 +32,7 @@ class Fixture : public QObject {
                            const QVariantMap& reasons = {}) {
     auto& entry = entries_.emplace_back(std::make_unique<Entry>());
     for (auto it = seeds.begin(); it != seeds.end(); ++it) entry->defaults.seed(it.key(), Defaults::normalised(it.value()));
-    entry->stall = std::make_unique<Stall>(Services{clock_, &entry->defaults, nullptr});
+    entry->stall = std::make_unique<Stall>(Context{clock_, &entry->defaults, nullptr, {}});
     QQmlEngine::setObjectOwnership(entry->stall.get(), QQmlEngine::CppOwnership);
     for (auto identity : TestSpice::lineUp()) {
       if (!ids.isEmpty() && !ids.contains(identity.id)) continue;
@@ -76,24 +71,16 @@ class Fixture : public QObject {
   std::vector<std::unique_ptr<Entry>> entries_;
 };
 
-class Setup : public QObject {
+class Setup : public QuickTestSetup {
   Q_OBJECT
  public:
   Setup() {
-    prepareQml();
-    Services::install({&clock_, &defaults_, nullptr});
-  }
- public slots:
-  void qmlEngineAvailable(QQmlEngine* engine) {
-    prepareEngine(engine);
-    engine->rootContext()->setContextProperty("testClock", &clock_);
-    engine->rootContext()->setContextProperty("fixture", &fixture_);
+    expose("testClock", &clock);
+    expose("fixture", &fixture_);
   }
 
  private:
-  ManualClock clock_;
-  MemoryDefaults defaults_;
-  Fixture fixture_{&clock_};
+  Fixture fixture_{&clock};
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(dashboard, Setup)

@@ -1,12 +1,6 @@
-#include "kit/Defaults.h"
-#include "kit/testing/MemoryDefaults.h"
-#include "kit/testing/ManualClock.h"
-#include "kit/QmlSetup.h"
-#include "kit/Services.h"
 #include "kit/Stall.h"
-#include "kit/testing/Screenshots.h"
+#include "kit/testing/QuickTestSetup.h"
 #include "kit/testing/TestSpice.h"
-#include "platform/Desktop.h"
 #include "platform/fake/FakeWindowTrust.h"
 
 #include <QDir>
@@ -33,34 +27,27 @@ class Store : public QObject {
 
 // The onboarding's world: a stall of the ten spices, the manual clock, settings
 // in memory and window control as the test sets it.
-class Setup : public QObject {
+class Setup : public QuickTestSetup {
   Q_OBJECT
  public:
-  Setup() : store_(&defaults_) {
-    prepareQml();
-    Services::install({&clock_, &defaults_, nullptr});
-    Desktop desktop;
-    desktop.windowTrust = &trust_;
-    Desktop::install(desktop);
-    stall_ = std::make_unique<Stall>();
-    for (const TestSpice::Identity& identity : TestSpice::lineUp()) stall_->add(new TestSpice(identity));
+  Setup() : store_(&defaults) {
+    context.desktop.windowTrust = &trust_;
+    stall_ = std::make_unique<Stall>(context);
+    for (const SpiceIdentity& identity : TestSpice::lineUp()) stall_->add(new TestSpice(identity));
     screenshots_ = QFileInfo(screenshotPath(QStringLiteral("onboarding"))).path();
+    expose("testClock", &clock);
+    expose("testTrust", &trust_);
+    expose("testStall", stall_.get());
+    expose("testStore", &store_);
   }
 
  public slots:
   void qmlEngineAvailable(QQmlEngine* engine) {
-    prepareEngine(engine);
-    QQmlContext* context = engine->rootContext();
-    context->setContextProperty("testClock", &clock_);
-    context->setContextProperty("testTrust", &trust_);
-    context->setContextProperty("testStall", stall_.get());
-    context->setContextProperty("testStore", &store_);
-    context->setContextProperty("screenshotDir", screenshots_);
+    QuickTestSetup::qmlEngineAvailable(engine);
+    engine->rootContext()->setContextProperty("screenshotDir", screenshots_);
   }
 
  private:
-  ManualClock clock_;
-  MemoryDefaults defaults_;
   Store store_;
   FakeWindowTrust trust_;
   std::unique_ptr<Stall> stall_;

@@ -27,7 +27,9 @@ class TestProcess : public QObject {
     orvik.setProcessEnvironment(env);
     orvik.start(ORVIK_EXECUTABLE, {});
     QVERIFY(orvik.waitForStarted());
-    QTest::qWait(400);  // let it reach its event loop
+    // The handler is in place before the lock is taken; a signal from then on
+    // waits for the event loop and stops the program through the quit path.
+    QTRY_VERIFY(QFile::exists(home.filePath("orvik.lock")));
     QCOMPARE(orvik.state(), QProcess::Running);
     ::kill(static_cast<pid_t>(orvik.processId()), signalNumber);
     QVERIFY(orvik.waitForFinished(10000));

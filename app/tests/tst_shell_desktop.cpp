@@ -129,24 +129,23 @@ class TestShellDesktop : public QObject {
     QTest::qWait(300);  // let the steam show
     screenshot("desktop-popover.png");
 
-    // The click on the icon closes it, and does not open it again.
+    // The click on the icon closes it, and does not open it again: had it
+    // opened again, its grab would take the right click that follows, and
+    // the dashboard would not come.
     clickAt(icon->frame.center(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!isViewable(popover->id), 5000);
-    QTest::qWait(500);
-    QVERIFY(!isViewable(popover->id));
-
-    // A press on the bare desktop, away from every window, closes it too.
-    clickAt(icon->frame.center(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(isViewable(popover->id), 5000);
-    QTest::qWait(300);
-    clickAt({40, 780}, 1);
-    QTRY_VERIFY_WITH_TIMEOUT(!isViewable(popover->id), 5000);
-
     clickAt(icon->frame.center(), 3);
     QTRY_VERIFY_WITH_TIMEOUT(viewableOfSize({960, 640}).has_value(), 5000);
     QTest::qWait(300);
     screenshot("desktop-dashboard.png");
     QVERIFY(!isViewable(popover->id));  // no popover, no context menu
+
+    // A press on the bare desktop, away from every window, closes it too.
+    clickAt(icon->frame.center(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(isViewable(popover->id), 5000);
+    QTest::qWait(300);  // the grab is taken once the popover is mapped
+    clickAt({40, 780}, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!isViewable(popover->id), 5000);
 
     // Iconified, it comes back on the next right click.
     const std::optional<XWindow> dashboard = viewableOfSize({960, 640});
@@ -182,7 +181,10 @@ class TestShellDesktop : public QObject {
     orvik.start(ORVIK_EXECUTABLE, {});
     QVERIFY(orvik.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(trayIcon().has_value(), 10000);
-    QTest::qWait(1500);  // time enough for a second icon to dock, were there one
+    // A divider would have asked to dock at start-up, long before the program
+    // answers a click: once the dashboard is up, the tray holds all there is.
+    clickAt(trayIcon()->frame.center(), 3);
+    QTRY_VERIFY_WITH_TIMEOUT(viewableOfSize({960, 640}).has_value(), 10000);
     QCOMPARE(trayIcons().size(), 1);
     ::kill(static_cast<pid_t>(orvik.processId()), SIGTERM);
     QVERIFY(orvik.waitForFinished(10000));

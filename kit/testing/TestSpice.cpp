@@ -1,7 +1,7 @@
 #include "kit/testing/TestSpice.h"
 
-TestSpice::TestSpice(Identity identity, QStringList* log, QObject* parent)
-    : Spice(parent), identity_(std::move(identity)), log_(log) {}
+TestSpice::TestSpice(SpiceIdentity identity, QStringList* log, QObject* parent)
+    : Spice(std::move(identity), parent), log_(log) {}
 
 void TestSpice::steep() {
   ++steeps_;
@@ -16,17 +16,24 @@ void TestSpice::rest() {
 QUrl TestSpice::dashboard() const { return QUrl("qrc:/qt/qml/Orvik/Testing/TestPane.qml"); }
 QUrl TestSpice::menuSection() const { return QUrl("qrc:/qt/qml/Orvik/Testing/TestSection.qml"); }
 
-QList<TestSpice::Identity> TestSpice::lineUp() {
+void TestSpice::seedDemo(const DemoContent& demo) { demo_ = demo; }
+
+SpiceIdentity TestSpice::identity(const QString& id, const QString& name, Wave wave, bool steepsByDefault) {
+  return {id, name, QStringLiteral("Utility"), QStringLiteral("Does one thing."), QStringLiteral("Because it helps."),
+          wave, steepsByDefault};
+}
+
+QList<SpiceIdentity> TestSpice::lineUp() {
   return {
-      {"vantor", "Vantor", Wave::One, true, "Tray", "Hides tray clutter.", "Keeps the tray tidy."},
-      {"brumel", "Brumel", Wave::One, true, "Clipboard", "Remembers what you copy.", "Never lose a copy."},
-      {"ostrel", "Ostrel", Wave::One, true, "Windows", "Places windows in seats.", "Tidy windows fast."},
-      {"pellow", "Pellow", Wave::One, true, "Vitals", "Processor and memory.", "Know what is busy."},
-      {"hesk", "Hesk", Wave::Two, false, "Battery", "Watches the battery.", "Charge at a glance."},
-      {"drummet", "Drummet", Wave::Two, false, "Storage", "Finds space to free.", "Room to breathe."},
-      {"lumbra", "Lumbra", Wave::Two, false, "Screenshots", "Shots with text.", "Copy text off screen."},
-      {"nerrin", "Nerrin", Wave::Two, false, "Focus", "Keeps apps away.", "Work without noise."},
-      {"zandor", "Zandor", Wave::Three, false, "Sound", "Switches devices.", "Right speaker now."},
-      {"crimble", "Crimble", Wave::Three, false, "Shelf", "Parks files.", "Drag in, drag out."},
+      {"vantor", "Vantor", "Tray", "Hides tray clutter.", "Keeps the tray tidy.", Wave::One, true},
+      {"brumel", "Brumel", "Clipboard", "Remembers what you copy.", "Never lose a copy.", Wave::One, true},
+      {"ostrel", "Ostrel", "Windows", "Places windows in seats.", "Tidy windows fast.", Wave::One, true},
+      {"pellow", "Pellow", "Vitals", "Processor and memory.", "Know what is busy.", Wave::One, true},
+      {"hesk", "Hesk", "Battery", "Watches the battery.", "Charge at a glance.", Wave::Two, false},
+      {"drummet", "Drummet", "Storage", "Finds space to free.", "Room to breathe.", Wave::Two, false},
+      {"lumbra", "Lumbra", "Screenshots", "Shots with text.", "Copy text off screen.", Wave::Two, false},
+      {"nerrin", "Nerrin", "Focus", "Keeps apps away.", "Work without noise.", Wave::Two, false},
+      {"zandor", "Zandor", "Sound", "Switches devices.", "Right speaker now.", Wave::Three, false},
+      {"crimble", "Crimble", "Shelf", "Parks files.", "Drag in, drag out.", Wave::Three, false},
   };
 }

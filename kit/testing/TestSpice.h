@@ -12,38 +12,28 @@ class TestSpice : public Spice {
   QML_ELEMENT
   QML_UNCREATABLE("made by tests")
  public:
-  struct Identity {
-    QString id;
-    QString name;
-    Wave wave = Wave::One;
-    bool steepsByDefault = false;
-    QString role = QStringLiteral("Utility");
-    QString summary = QStringLiteral("Does one thing.");
-    QString reason = QStringLiteral("Because it helps.");
-  };
-  explicit TestSpice(Identity identity, QStringList* log = nullptr, QObject* parent = nullptr);
+  explicit TestSpice(SpiceIdentity identity, QStringList* log = nullptr, QObject* parent = nullptr);
 
-  QString id() const override { return identity_.id; }
-  QString name() const override { return identity_.name; }
-  QString role() const override { return identity_.role; }
-  QString summary() const override { return identity_.summary; }
-  QString reason() const override { return identity_.reason; }
-  bool steepsByDefault() const override { return identity_.steepsByDefault; }
-  Wave wave() const override { return identity_.wave; }
   void steep() override;
   void rest() override;
   QUrl dashboard() const override;
   QUrl menuSection() const override;
+  void seedDemo(const DemoContent& demo) override;
 
   int steeps() const { return steeps_; }
   int rests() const { return rests_; }
+  // The demo content handed to the spice, when any was.
+  const std::optional<DemoContent>& demo() const { return demo_; }
 
-  // The ten spices of the line-up with their real identities.
-  static QList<Identity> lineUp();
+  // An identity of `id` with the name `name` and plain texts.
+  static SpiceIdentity identity(const QString& id, const QString& name, Wave wave = Wave::One,
+                                bool steepsByDefault = false);
+  // The ten spices of the line-up with their real ids, waves and switches.
+  static QList<SpiceIdentity> lineUp();
 
  private:
-  Identity identity_;
   QStringList* log_;
   int steeps_ = 0;
   int rests_ = 0;
+  std::optional<DemoContent> demo_;
 };

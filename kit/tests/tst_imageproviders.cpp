@@ -141,7 +141,7 @@ class TestImageProviders : public QObject {
   // An unknown symbol or picture in a real view logs nothing and keeps its frame.
   void unknownNamesLogNothingInViews() {
     QQmlEngine engine;
-    prepareEngine(&engine);
+    prepareEngine(&engine, Context{});
     QQmlComponent component(&engine);
     component.setData("import QtQuick\nimport Orvik.Kit\n"
                       "Item { width: 100; height: 40\n"
@@ -204,7 +204,9 @@ class TestImageProviders : public QObject {
     const QString id = QStringLiteral("Quill Pro?#%&+ é");
     icons.setIcon(id, green);
     QQmlEngine engine;
-    prepareEngine(&engine, &icons);
+    Context context;
+    context.desktop.appIcons = &icons;
+    prepareEngine(&engine, context);
     QQmlComponent component(&engine);
     component.setData("import QtQuick\n"
                       "Image { width: 24; height: 24; sourceSize.width: 24; sourceSize.height: 24\n"

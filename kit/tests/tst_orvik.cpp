@@ -1,5 +1,6 @@
 #include "kit/Orvik.h"
 
+#include <QEasingCurve>
 #include <QTest>
 
 class TestOrvik : public QObject {
@@ -32,9 +33,14 @@ class TestOrvik : public QObject {
   }
 
   void settleCurveStartsFastAndEnds() {
-    QCOMPARE(Pour::settle(0), 0.0);
-    QCOMPARE(Pour::settle(1), 1.0);
-    QVERIFY(Pour::settle(0.25) > 0.6);  // most of the way early
+    // The curve as the views' animations take it (Easing.BezierSpline).
+    const QList<qreal> points = Pour::curve();
+    QCOMPARE(points.size(), 6);
+    QEasingCurve settle(QEasingCurve::BezierSpline);
+    settle.addCubicBezierSegment({points[0], points[1]}, {points[2], points[3]}, {points[4], points[5]});
+    QCOMPARE(settle.valueForProgress(0), 0.0);
+    QCOMPARE(settle.valueForProgress(1), 1.0);
+    QVERIFY(settle.valueForProgress(0.25) > 0.6);  // most of the way early
   }
 };
 

@@ -5,6 +5,7 @@
 #include "kit/Stall.h"
 #include "kit/testing/TestSpice.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,9 +13,9 @@
 namespace {
 
 struct Fixture {
-  explicit Fixture(Defaults* d) : services{&clock, d, nullptr}, stall(services) {}
+  explicit Fixture(Defaults* d) : context{&clock, d, nullptr, {}}, stall(context) {}
   ManualClock clock;
-  Services services;
+  Context context;
   Stall stall;
   QStringList log;
   void addLineUp() {
@@ -115,6 +116,49 @@ class TestStall : public QObject {
     QCOMPARE(defaults.string("stall.selection"), std::optional<QString>("brumel"));
   }
 
+  void selectedSpiceFollowsTheSelectionAndTheList() {
+    // The selection may name a spice before it arrives, and may name none.
+    MemoryDefaults defaults;
+    defaults.seed("stall.selection", "pellow");
+    Fixture f(&defaults);
+    QSignalSpy spy(&f.stall, &Stall::selectedSpiceChanged);
+    const auto lineUp = TestSpice::lineUp();
+    for (int i = 0; i < 3; ++i) f.stall.add(new TestSpice(lineUp[i]));
+    QVERIFY(!f.stall.selectedSpice());
+    QCOMPARE(spy.size(), 0);
+    f.stall.add(new TestSpice(lineUp[3]));
+    QCOMPARE(f.stall.selectedSpice(), f.stall.spice("pellow"));
+    QCOMPARE(spy.size(), 1);
+    f.stall.setSelection("pellow");
+    f.stall.setSelection("brumel");
+    QCOMPARE(f.stall.selectedSpice(), f.stall.spice("brumel"));
+    f.stall.setSelection("teapot");
+    QVERIFY(!f.stall.selectedSpice());
+    QCOMPARE(spy.size(), 3);
+  }
+
+  void spiceModelsHoldTheLineUpByWave() {
+    MemoryDefaults defaults;
+    Fixture f(&defaults);
+    QAbstractItemModelTester all(f.stall.spiceModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester two(f.stall.wave(2), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    f.addLineUp();
+    const auto ids = [](SpiceModel* model) {
+      QStringList out;
+      for (int row = 0; row < model->rowCount(); ++row) {
+        out << model->data(model->index(row), SpiceModel::SpiceRole).value<Spice*>()->id();
+      }
+      return out;
+    };
+    QCOMPARE(ids(f.stall.spiceModel()).size(), 10);
+    QCOMPARE(ids(f.stall.wave(1)), QStringList({"vantor", "brumel", "ostrel", "pellow"}));
+    QCOMPARE(ids(f.stall.wave(2)), QStringList({"hesk", "drummet", "lumbra", "nerrin"}));
+    QCOMPARE(ids(f.stall.wave(3)), QStringList({"zandor", "crimble"}));
+    QCOMPARE(f.stall.wave(4)->count(), 0);
+    QCOMPARE(f.stall.spiceModel()->at(9)->id(), QString("crimble"));
+    QVERIFY(!f.stall.spiceModel()->at(10));
+  }
+
   void switchingRunsOnceAndStoresTheChange() {
     MemoryDefaults defaults;
     Fixture f(&defaults);
@@ -165,8 +209,8 @@ class TestStall : public QObject {
   }
 
   void accentFallsBackToBrass() {
-    TestSpice known({"pellow", "Pellow"});
-    TestSpice unknown({"teapot", "Teapot"});
+    TestSpice known(TestSpice::identity("pellow", "Pellow"));
+    TestSpice unknown(TestSpice::identity("teapot", "Teapot"));
     QCOMPARE(known.accent(), Orvik::slate());
     QCOMPARE(unknown.accent(), Orvik::brass());
   }

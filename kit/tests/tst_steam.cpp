@@ -24,7 +24,7 @@ struct Frame {
 struct Fixture {
   explicit Fixture(bool alwaysOn = false) {
     if (alwaysOn) defaults.seed(Steam::alwaysOnKey, true);
-    steam = std::make_unique<Steam>(services);
+    steam = std::make_unique<Steam>(context);
     steam->onFrame([this](double level, double phase) { frames.append({level, phase}); });
     frames.clear();
   }
@@ -32,7 +32,7 @@ struct Fixture {
 
   ManualClock clock;
   MemoryDefaults defaults;
-  Services services{&clock, &defaults, nullptr};
+  Context context{&clock, &defaults, nullptr, {}};
   std::unique_ptr<Steam> steam;
   QList<Frame> frames;
 };
@@ -169,7 +169,7 @@ class TestSteam : public QObject {
     ManualClock clock;
     MemoryDefaults defaults;
     if (stored.isValid()) defaults.seed(Steam::alwaysOnKey, stored);
-    Steam steam(Services{&clock, &defaults, nullptr});
+    Steam steam(Context{&clock, &defaults, nullptr, {}});
     QCOMPARE(steam.alwaysOn(), alwaysOn);
     defaults.setBool(Steam::alwaysOnKey, !alwaysOn);
     QCOMPARE(steam.alwaysOn(), alwaysOn);

@@ -6,8 +6,9 @@
 #include <QPointer>
 
 // A status bar of fixed width that lays items out from the right edge leftwards
-// in the order they were added, as a menu bar does; an item whose left edge
-// falls off the bar's left end is not shown. A square item is `height` wide.
+// in the order they were added, as a tray does: every icon is square (`height`
+// wide) whatever length it asks for, since no Linux tray lets an icon widen
+// itself. An item whose left edge falls off the bar's left end is not shown.
 class FakeStatusBar final : public StatusBar {
   Q_OBJECT
  public:
@@ -34,12 +35,15 @@ class FakeStatusBar final : public StatusBar {
   QString toolTip(const StatusItem* item) const;
   void click(StatusItem* item, StatusItem::Click button = StatusItem::Click::Left);
   void setGeometry(StatusItem* item, const QRect& rect);
+  // The colour every item draws in; a change redraws them, as the tray's does.
+  void setForeground(const QColor& colour);
 
  private:
   friend class Item;
   double width_;
   double height_;
   bool available_ = true;
+  QColor foreground_{0xEE, 0xEE, 0xEE};
   QList<QPointer<StatusItem>> order_;
   std::vector<std::unique_ptr<StatusItem>> foreign_;
 };

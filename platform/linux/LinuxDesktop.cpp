@@ -1,6 +1,7 @@
 #include "platform/linux/LinuxDesktop.h"
 
 #include "platform/linux/DesktopEntries.h"
+#include "platform/linux/FreedesktopFiles.h"
 #include "platform/linux/QtMonitors.h"
 #include "platform/linux/QtPasteboard.h"
 #include "platform/linux/ThemeAppIcons.h"
@@ -17,6 +18,7 @@ struct LinuxDesktop::Backends {
   // Read once for every backend that names programs.
   DesktopEntries entries;
   X11Workspace workspace{X11Connection::shared(), entries};
+  FreedesktopFiles files;
   X11WindowControl windowControl{X11Connection::shared(), entries};
   QtMonitors monitors{X11Connection::shared()};
   ThemeAppIcons appIcons{entries};
@@ -27,6 +29,7 @@ LinuxDesktop::LinuxDesktop() : backends_(std::make_unique<Backends>()) {
   desktop_.windowTrust = &backends_->windowTrust;
   desktop_.pasteboard = &backends_->pasteboard;
   desktop_.workspace = &backends_->workspace;
+  desktop_.files = &backends_->files;
   desktop_.windowControl = &backends_->windowControl;
   desktop_.monitors = &backends_->monitors;
   desktop_.appIcons = &backends_->appIcons;

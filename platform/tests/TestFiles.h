@@ -5,9 +5,9 @@
 #include <QFileInfo>
 #include <QTest>
 
-// Writes a fixture file, making its folder first.
+// A small file with its folders, for the tests of backends that read or move files.
 inline void writeFile(const QString& path, const QByteArray& text) {
-  QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+  QDir().mkpath(QFileInfo(path).path());
   QFile file(path);
   QVERIFY(file.open(QIODevice::WriteOnly));
   file.write(text);

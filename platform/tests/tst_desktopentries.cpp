@@ -34,11 +34,11 @@ class TestDesktopEntries : public QObject {
     QFETCH(QString, name);
     QTemporaryDir home, system;
     writeFile(home.filePath("probe.desktop"),
-          "[Desktop Entry]\nType=Application\nName=Probe\nName[de]=Sonde\nStartupWMClass=ProbeWindow\n");
+              "[Desktop Entry]\nType=Application\nName=Probe\nName[de]=Sonde\nStartupWMClass=ProbeWindow\n");
     writeFile(home.filePath("viewer.desktop"), "[Desktop Entry]\nName=Home Viewer\n");
     writeFile(system.filePath("viewer.desktop"), "[Desktop Entry]\nName=System Viewer\n");
     writeFile(system.filePath("writer.desktop"),
-          "[Desktop Entry]\nName=Writer\nName[de_DE]=Schreiber\nName[de]=Autor\n[Desktop Action new]\nName=New\n");
+              "[Desktop Entry]\nName=Writer\nName[de_DE]=Schreiber\nName[de]=Autor\n[Desktop Action new]\nName=New\n");
     writeFile(system.filePath("org.example.Calc.desktop"), "[Desktop Entry]\nName=Calc\\sPro\n");
     writeFile(system.filePath("suite/tool.desktop"), "[Desktop Entry]\nName=Tool\n");
     DesktopEntries entries({home.path(), system.path()});

@@ -6,18 +6,21 @@
 class TestFakeStatusBar : public QObject {
   Q_OBJECT
  private slots:
-  void laysItemsOutRightToLeft() {
-    FakeStatusBar bar(100, 20);
+  void laysSquareItemsOutRightToLeftWhateverLengthTheyAskFor() {
+    FakeStatusBar bar(50, 20);
     auto ours = bar.addItem("ours");
     auto* other = bar.addForeignItem("other", 30);
-    QCOMPARE(bar.leftEdge(ours.get()), 80.0);
-    QCOMPARE(bar.leftEdge(other), 50.0);
+    auto* third = bar.addForeignItem("third", 20);
+    QCOMPARE(bar.leftEdge(ours.get()), 30.0);
+    QCOMPARE(bar.leftEdge(other), 10.0);
+    QVERIFY(!bar.isOnBar(third));  // no room left on a narrow bar
     ours->setLength(90);
-    QCOMPARE(bar.leftEdge(other), -20.0);
-    QVERIFY(!bar.isOnBar(other));
+    QCOMPARE(ours->length(), 90.0);  // asked for, and kept
+    QCOMPARE(bar.leftEdge(other), 10.0);  // but like a real tray, nothing moves
     ours.reset();
-    QCOMPARE(bar.items().size(), 1);
-    QCOMPARE(bar.leftEdge(other), 70.0);
+    QCOMPARE(bar.items().size(), 2);
+    QCOMPARE(bar.leftEdge(other), 30.0);
+    QVERIFY(bar.isOnBar(third));
   }
 
   void paintsAtTheBarsHeightAndReportsClicks() {
@@ -29,6 +32,19 @@ class TestFakeStatusBar : public QObject {
     bar.click(item.get(), StatusItem::Click::Right);
     QCOMPARE(spy.size(), 1);
     QCOMPARE(spy.at(0).at(0).value<StatusItem::Click>(), StatusItem::Click::Right);
+  }
+
+  void aNewForegroundRedrawsEveryItem() {
+    FakeStatusBar bar(100, 20);
+    auto item = bar.addItem("ours");
+    item->setPainter([&item](int px, qreal) {
+      QImage image(px, px, QImage::Format_ARGB32);
+      image.fill(item->foreground());
+      return image;
+    });
+    bar.setForeground(QColor(0x22, 0x22, 0x22));
+    QCOMPARE(item->foreground(), QColor(0x22, 0x22, 0x22));
+    QCOMPARE(bar.image(item.get()).pixelColor(0, 0), QColor(0x22, 0x22, 0x22));
   }
 };
 

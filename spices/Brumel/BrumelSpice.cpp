@@ -1,12 +1,14 @@
 #include "spices/Brumel/BrumelSpice.h"
 
 #include "kit/Observable.h"
+#include "spices/Brumel/HexColour.h"
 #include "platform/Pasteboard.h"
 #include "platform/Workspace.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+#include <QSysInfo>
 #include <QUrl>
 
 #include <algorithm>
@@ -17,34 +19,53 @@ namespace {
 // Password managers mark what they copy so that clipboard histories keep it out.
 constexpr auto secretHint = "x-kde-passwordManagerHint";
 
-bool isHexColour(QStringView t) {
-  if ((t.size() != 4 && t.size() != 7) || t[0] != u'#') return false;
-  return std::all_of(t.begin() + 1, t.end(), [](QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
-  });
+bool isLocalHost(const QString& host) {
+  return host.isEmpty() || host.compare(u"localhost", Qt::CaseInsensitive) == 0 ||
+         host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0;
 }
 
-std::optional<Wound> fromUrls(const QList<QUrl>& urls, const QDateTime& now) {
-  if (urls.isEmpty() || !std::all_of(urls.begin(), urls.end(), [](const QUrl& u) {
-        return u.isValid() && !u.scheme().isEmpty();
-      })) {
-    return std::nullopt;
+// A text/uri-list (RFC 2483): one URL a line, and lines that begin with "#"
+// are comments. Taken only when every other line is a URL with a scheme.
+std::optional<Wound> fromUriList(const QByteArray& list, const QDateTime& now) {
+  std::optional<QUrl> first;
+  for (qsizetype from = 0; from < list.size();) {
+    qsizetype end = list.indexOf('\n', from);
+    if (end < 0) end = list.size();
+    const QByteArrayView line = QByteArrayView(list).sliced(from, end - from).trimmed();
+    from = end + 1;
+    if (line.isEmpty() || line.startsWith('#')) continue;
+    QUrl url(QString::fromUtf8(line));
+    if (!url.isValid() || url.scheme().isEmpty()) return std::nullopt;
+    if (!first) first = std::move(url);
   }
-  const QUrl& url = urls.first();
-  if (url.isLocalFile()) {
-    const QString path = QDir::cleanPath(url.toLocalFile());
+  if (!first) return std::nullopt;
+  const QUrl& url = *first;
+  // A file URL naming another host is no file here.
+  if (url.isLocalFile() && isLocalHost(url.host())) {
+    const QString path = QDir::cleanPath(url.path());
     const QString name = QFileInfo(path).fileName();
-    return Wound(Wound::Kind::File, name.isEmpty() ? path : name, path, now);
+    return Wound(Wound::Kind::File, Wound::firstCharacters(name.isEmpty() ? path : name, BrumelSpice::previewLength),
+                 path, now);
   }
-  const QString address = url.toString(QUrl::FullyEncoded);
-  return Wound(Wound::Kind::Url, address, address, now);
+  QString address = url.toString(QUrl::FullyEncoded);
+  QString preview = Wound::firstCharacters(address, BrumelSpice::previewLength);
+  return Wound(Wound::Kind::Url, std::move(preview), std::move(address), now);
 }
 
 }  // namespace
 
-BrumelSpice::BrumelSpice(const Services& services, const Desktop& desktop, QObject* parent)
-    : Spice(parent), clock_(services.clock), pasteboard_(desktop.pasteboard), workspace_(desktop.workspace) {
+SpiceIdentity BrumelSpice::identity() {
+  return {QStringLiteral("brumel"), tr("Brumel"), tr("Clipboard"), tr("Keeps what you copy, and puts any of it back."),
+          tr("A cardamom pod is a container. It holds its seeds, intact and in order, until the moment you crack it "
+             "open."),
+          Wave::One, true};
+}
+
+BrumelSpice::BrumelSpice(const Context& context, QObject* parent)
+    : Spice(identity(), parent),
+      clock_(context.clock),
+      pasteboard_(context.desktop.pasteboard),
+      workspace_(context.desktop.workspace) {
   lastChangeCount_ = changeCount();
 }
 
@@ -99,15 +120,30 @@ void BrumelSpice::poll() {
 
 void BrumelSpice::release() {
   QList<const Wound*> unpinned;
+  qint64 held = 0;
   for (const Wound& w : items_) {
+    held += textBytes(w);
     if (!w.pinned) unpinned << &w;
   }
-  const qsizetype excess = unpinned.size() - capacity();
-  if (excess <= 0) return;
+  qsizetype excess = unpinned.size() - capacity();
+  if (excess <= 0 && held <= textBudget) return;
   std::stable_sort(unpinned.begin(), unpinned.end(), [](const Wound* a, const Wound* b) { return a->seen_ < b->seen_; });
+  // The longest unseen go first, until both the count and the text fit; the
+  // copy just made stays, however large.
+  const Wound* newest = &items_.last();
   QSet<QUuid> gone;
-  for (qsizetype i = 0; i < excess; ++i) gone.insert(unpinned[i]->id);
+  for (const Wound* w : unpinned) {
+    if (excess <= 0 && held <= textBudget) break;
+    if (w == newest) continue;
+    gone.insert(w->id);
+    held -= textBytes(*w);
+    --excess;
+  }
   items_.removeIf([&gone](const Wound& w) { return gone.contains(w.id); });
+}
+
+qint64 BrumelSpice::textBytes(const Wound& wound) {
+  return wound.text ? wound.text->size() * qint64(sizeof(QChar)) : 0;
 }
 
 QList<Wound> BrumelSpice::visible() const {
@@ -148,7 +184,7 @@ std::optional<Wound> BrumelSpice::classify(const QMimeData& contents, const QDat
     return std::nullopt;
   }
   if (formats.contains(QLatin1String("text/uri-list"))) {
-    if (auto wound = fromUrls(contents.urls(), now)) return wound;
+    if (auto wound = fromUriList(contents.data(QStringLiteral("text/uri-list")), now)) return wound;
   }
   if (contents.hasText()) {
     // The one read of a copy that may be many megabytes: the entry keeps this
@@ -156,20 +192,20 @@ std::optional<Wound> BrumelSpice::classify(const QMimeData& contents, const QDat
     QString s = contents.text();
     if (!QStringView(s).trimmed().isEmpty()) {
       const Wound::Kind kind = detectKind(s);
-      QString preview = Wound::firstCharacters(s, 400);
+      QString preview = Wound::firstCharacters(s, previewLength);
       return Wound(kind, std::move(preview), std::move(s), now);
     }
   }
   // Presence is enough: an image is never fetched or decoded.
   if (std::any_of(formats.begin(), formats.end(), [](const QString& f) { return f.startsWith(u"image/"); })) {
-    return Wound(Wound::Kind::Image, QStringLiteral("Image"), std::nullopt, now);
+    return Wound(Wound::Kind::Image, tr("Image"), std::nullopt, now);
   }
   return std::nullopt;
 }
 
 Wound::Kind BrumelSpice::detectKind(QStringView text) {
   const QStringView t = text.trimmed();
-  if (isHexColour(t)) return Wound::Kind::Colour;
+  if (HexColour::fromHexString(t)) return Wound::Kind::Colour;
   static const std::array<QString, 11> markers{
       QStringLiteral("func "),  QStringLiteral("class "), QStringLiteral("import "), QStringLiteral("const "),
       QStringLiteral("def "),   QStringLiteral("return "), QStringLiteral("=> "),    QStringLiteral("();"),

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "kit/Clock.h"
-#include "kit/Services.h"
+#include "kit/Context.h"
 #include "kit/Spice.h"
-#include "platform/Desktop.h"
 #include "spices/Brumel/Wound.h"
 
 #include <QList>
@@ -14,7 +13,8 @@ class Workspace;
 
 // The clipboard history: while it steeps, looks at the clipboard twice a
 // second and records each new copy, refreshing an entry it already holds
-// instead of repeating it; keeps at most `capacity` unpinned entries, in memory only.
+// instead of repeating it; keeps at most `capacity` unpinned entries and
+// `textBudget` bytes of their texts, in memory only.
 class BrumelSpice : public Spice {
   Q_OBJECT
   QML_ELEMENT
@@ -25,20 +25,8 @@ class BrumelSpice : public Spice {
   Q_PROPERTY(int itemCount READ itemCount NOTIFY itemsChanged)
 
  public:
-  explicit BrumelSpice(const Services& services = Services::current(), const Desktop& desktop = Desktop::current(),
-                       QObject* parent = nullptr);
+  explicit BrumelSpice(const Context& context, QObject* parent = nullptr);
   ~BrumelSpice() override;
-
-  QString id() const override { return QStringLiteral("brumel"); }
-  QString name() const override { return QStringLiteral("Brumel"); }
-  QString role() const override { return QStringLiteral("Clipboard"); }
-  QString summary() const override { return QStringLiteral("Keeps what you copy, and puts any of it back."); }
-  QString reason() const override {
-    return QStringLiteral(
-        "A cardamom pod is a container. It holds its seeds, intact and in order, until the moment you crack it open.");
-  }
-  Wave wave() const override { return Wave::One; }
-  bool steepsByDefault() const override { return true; }
 
   void steep() override;
   void rest() override;
@@ -51,6 +39,11 @@ class BrumelSpice : public Spice {
   QString search() const { return search_; }
   void setSearch(const QString& search);
   static constexpr int capacity() { return 500; }
+  // What the kept texts may hold together, in bytes; past it the longest
+  // unseen unpinned entries go, though never the newest copy.
+  static constexpr qint64 textBudget = 64 * 1024 * 1024;
+  // Characters of a copy that the views show, search and compare.
+  static constexpr qsizetype previewLength = 400;
 
   // Pinned first, then the most recently seen; narrowed to previews that
   // contain `search` (caseless, as typed).
@@ -73,8 +66,10 @@ class BrumelSpice : public Spice {
   void searchChanged();
 
  private:
+  static SpiceIdentity identity();
   void poll();
   void release();
+  static qint64 textBytes(const Wound& wound);
   qint64 changeCount() const;
 
   Clock* clock_;

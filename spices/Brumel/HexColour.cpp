@@ -16,16 +16,17 @@ int hexDigit(QChar c) {
 
 }  // namespace
 
-std::optional<QColor> HexColour::fromHexString(const QString& text) {
-  const QString trimmed = text.trimmed();
-  if (!trimmed.startsWith(u'#')) return std::nullopt;
-  const QString digits = trimmed.mid(1);
+std::optional<QColor> HexColour::fromHexString(QStringView text) {
+  const QStringView trimmed = text.trimmed();
+  // Longer than any colour: no need to look further into what may be a huge copy.
+  if (!trimmed.startsWith(u'#') || trimmed.size() > 7) return std::nullopt;
+  const QStringView digits = trimmed.sliced(1);
   // Counted as a person sees characters: a digit with a combining mark is one
   // character, and not a digit.
   QList<QStringView> characters;
-  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, digits);
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, digits.data(), digits.size());
   for (qsizetype start = 0, end; (end = finder.toNextBoundary()) >= 0 && characters.size() <= 6; start = end) {
-    characters << QStringView(digits).mid(start, end - start);
+    characters << digits.mid(start, end - start);
   }
   if (characters.size() == 3) characters = {characters[0], characters[0], characters[1],
                                             characters[1], characters[2], characters[2]};

@@ -2,9 +2,15 @@
 
 #include "kit/Observable.h"
 
-PellowSpice::PellowSpice(const Services& services, std::unique_ptr<VitalsReader> reader, QObject* parent)
-    : Spice(parent),
-      clock_(services.clock),
+SpiceIdentity PellowSpice::identity() {
+  return {QStringLiteral("pellow"), tr("Pellow"), tr("System Monitor"),
+          tr("Reads processor load, memory and pressure, once a second."),
+          tr("Pepper is heat you can measure by the pinch. So is a busy machine."), Wave::One, true};
+}
+
+PellowSpice::PellowSpice(const Context& context, std::unique_ptr<VitalsReader> reader, QObject* parent)
+    : Spice(identity(), parent),
+      clock_(context.clock),
       reader_(reader ? std::move(reader) : std::make_unique<VitalsReader>()) {
   history_.reserve(historyLength + 1);
 }

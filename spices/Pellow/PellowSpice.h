@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/Clock.h"
-#include "kit/Services.h"
+#include "kit/Context.h"
 #include "kit/Spice.h"
 #include "spices/Pellow/Vitals.h"
 
@@ -23,19 +23,9 @@ class PellowSpice : public Spice {
   static constexpr int historyLength = 60;
 
   // `reader` is for tests; the spice otherwise reads the real procfs.
-  explicit PellowSpice(const Services& services = Services::current(),
-                       std::unique_ptr<VitalsReader> reader = nullptr, QObject* parent = nullptr);
+  explicit PellowSpice(const Context& context, std::unique_ptr<VitalsReader> reader = nullptr,
+                       QObject* parent = nullptr);
   ~PellowSpice() override;
-
-  QString id() const override { return QStringLiteral("pellow"); }
-  QString name() const override { return QStringLiteral("Pellow"); }
-  QString role() const override { return QStringLiteral("System Monitor"); }
-  QString summary() const override { return QStringLiteral("Reads processor load, memory and pressure, once a second."); }
-  QString reason() const override {
-    return QStringLiteral("Pepper is heat you can measure by the pinch. So is a busy machine.");
-  }
-  bool steepsByDefault() const override { return true; }
-  Wave wave() const override { return Wave::One; }
 
   void steep() override;
   void rest() override;
@@ -52,6 +42,7 @@ class PellowSpice : public Spice {
   void historyChanged();
 
  private:
+  static SpiceIdentity identity();
   void sample();
 
   Clock* clock_;

@@ -11,8 +11,11 @@
 
 #include <algorithm>
 
-VantorSpice::VantorSpice(const Services& services, const Desktop& desktop, QObject* parent)
-    : Spice(parent), clock_(services.clock), defaults_(services.defaults), statusBar_(desktop.statusBar) {
+VantorSpice::VantorSpice(const Context& context, QObject* parent)
+    : Spice(identity(), parent),
+      clock_(context.clock),
+      defaults_(context.defaults),
+      statusBar_(context.desktop.statusBar) {
   Q_ASSERT(clock_ && defaults_);
   revealOnHover_ = defaults_->boolean(revealOnHoverKey).value_or(true);
   autoCollapseAfter_ = defaults_->number(autoCollapseKey).value_or(defaultDelay);
@@ -23,12 +26,11 @@ VantorSpice::VantorSpice(const Services& services, const Desktop& desktop, QObje
 // The Stall rests the spice before it goes; this only lets go of what it holds.
 VantorSpice::~VantorSpice() = default;
 
-QString VantorSpice::role() const { return PlatformWords::hiderRole(); }
-QString VantorSpice::summary() const { return PlatformWords::hiderSummary(); }
-QString VantorSpice::reason() const {
-  return QStringLiteral(
-      "The strainer is the one thing on the stall that decides what gets through and what stays behind. "
-      "That is the entire job.");
+SpiceIdentity VantorSpice::identity() {
+  return {QStringLiteral("vantor"), tr("Vantor"), PlatformWords::hiderRole(), PlatformWords::hiderSummary(),
+          tr("The strainer is the one thing on the stall that decides what gets through and what stays behind. "
+             "That is the entire job."),
+          Wave::One, true};
 }
 
 QUrl VantorSpice::dashboard() const { return QUrl(QStringLiteral("qrc:/qt/qml/Orvik/Vantor/VantorPanel.qml")); }

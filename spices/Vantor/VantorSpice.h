@@ -1,15 +1,13 @@
 #pragma once
 
 #include "kit/Clock.h"
-#include "kit/Services.h"
+#include "kit/Context.h"
 #include "kit/Spice.h"
-#include "platform/Desktop.h"
 
 #include <QDateTime>
 #include <QImage>
 #include <QVariant>
 
-#include <limits>
 #include <memory>
 #include <optional>
 
@@ -17,8 +15,9 @@ class Defaults;
 class StatusItem;
 
 // The tray hider: while it steeps it owns a divider icon of its own. Collapsed,
-// the divider asks for a length longer than any bar, so every icon to its left
-// has no room; expanded it is a small chevron icon. After an expansion it
+// the divider asks for a length longer than any bar; expanded, for a small
+// chevron icon. Linux trays keep every icon square, so the request is recorded
+// and nothing is pushed off (the README says so). After an expansion it
 // collapses again by itself once the chosen delay has passed, and it counts the
 // day's expansions ("reveals").
 class VantorSpice : public Spice {
@@ -36,17 +35,8 @@ class VantorSpice : public Spice {
   Q_PROPERTY(QVariant lastRevealed READ lastRevealedValue NOTIFY lastRevealedChanged)
 
  public:
-  explicit VantorSpice(const Services& services = Services::current(), const Desktop& desktop = Desktop::current(),
-                       QObject* parent = nullptr);
+  explicit VantorSpice(const Context& context, QObject* parent = nullptr);
   ~VantorSpice() override;
-
-  QString id() const override { return QStringLiteral("vantor"); }
-  QString name() const override { return QStringLiteral("Vantor"); }
-  QString role() const override;
-  QString summary() const override;
-  QString reason() const override;
-  bool steepsByDefault() const override { return true; }
-  Wave wave() const override { return Wave::One; }
 
   void steep() override;
   void rest() override;
@@ -79,9 +69,10 @@ class VantorSpice : public Spice {
   static constexpr double collapsedLength = 10000;
   static constexpr double expandedLength = 22;
   static constexpr double defaultDelay = 8;
-  // The longest re-hide a timer can hold (about 24 days). Longer delays can only
-  // come from a damaged setting; they wait for ever, like 0.
-  static constexpr double longestDelay = std::numeric_limits<int>::max() / 1000.0;
+  // The longest re-hide the clock's boot-time delays hold: whole seconds of
+  // 64-bit nanoseconds, about 292 years, as the kernel counts them too. Longer
+  // delays can only come from a damaged setting; they wait for ever, like 0.
+  static constexpr double longestDelay = double(std::chrono::duration_cast<std::chrono::seconds>(Duration::max()).count());
   static constexpr const char* collapsedKey = "vantor.collapsed";
   static constexpr const char* revealOnHoverKey = "vantor.revealOnHover";
   static constexpr const char* autoCollapseKey = "vantor.autoCollapse";
@@ -100,6 +91,7 @@ class VantorSpice : public Spice {
   void countReveal();
   void scheduleAutoCollapse();
   static QDateTime startOfDay(const QDateTime& now);
+  static SpiceIdentity identity();
 
   Clock* clock_;
   Defaults* defaults_;

@@ -31,7 +31,7 @@ Item {
                 id: count
                 objectName: "steepingCount"
                 anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("%1 of %2 steeping").arg(root.stall.steepingCount).arg(root.stall.spices.length) // qmllint disable type
+                text: qsTr("%1 of %2 steeping").arg(root.stall.steepingCount).arg(root.stall.spices.count)
                 textFormat: Text.PlainText
                 font.pixelSize: 10
                 font.family: Orvik.monospace
@@ -46,13 +46,13 @@ Item {
                 spacing: 4
 
                 Repeater {
-                    model: root.stall.spices // qmllint disable type
+                    model: root.stall.spices
 
                     SteepDot {
-                        required property Spice modelData
-                        objectName: "dot-" + modelData.id
-                        colour: modelData.accent
-                        on: modelData.isEnabled
+                        required property Spice spice
+                        objectName: "dot-" + spice.id
+                        colour: spice.accent
+                        on: spice.isEnabled
                         size: 5
                     }
                 }

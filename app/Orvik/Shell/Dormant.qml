@@ -3,17 +3,13 @@ import QtQuick.Layouts
 import Orvik.Kit
 
 // The card for a spice that rests, with the one button that adds it.
-Rectangle {
+Card {
     id: root
 
     required property Spice spice
     required property Stall stall
 
     implicitHeight: Math.max(280, stack.implicitHeight)
-    color: Orvik.kettle
-    radius: Orvik.radiusPanel
-    border.width: 1
-    border.color: Orvik.rim
 
     ColumnLayout {
         id: stack

@@ -11,9 +11,7 @@ Rectangle {
 
     required property Stall stall
     required property Updates updates
-
-    signal openDashboard()
-    signal quit()
+    required property PopoverActions actions
 
     implicitWidth: 328
     implicitHeight: 420
@@ -65,14 +63,14 @@ Rectangle {
                 spacing: 0
 
                 Repeater {
-                    model: panel.stall.spices // qmllint disable type
+                    model: panel.stall.spices
 
                     delegate: ColumnLayout {
                         id: section
-                        required property Spice modelData
-                        objectName: "section-" + modelData.id
+                        required property Spice spice
+                        objectName: "section-" + spice.id
                         // A resting spice has no section at all, not a hidden one.
-                        visible: modelData.isEnabled
+                        visible: spice.isEnabled
                         Layout.fillWidth: true
                         spacing: 0
 
@@ -85,12 +83,12 @@ Rectangle {
                             spacing: 8
 
                             SpiceIcon {
-                                spiceId: section.modelData.id
+                                spiceId: section.spice.id
                                 size: 24
                             }
                             Text {
                                 objectName: "sectionName"
-                                text: section.modelData.name
+                                text: section.spice.name
                                 textFormat: Text.PlainText
                                 font.pixelSize: 12  // 11.5, rounded up as every view rounds half sizes
                                 font.weight: Font.Medium
@@ -101,24 +99,13 @@ Rectangle {
                         }
 
                         // The spice's own view exists only while the spice steeps.
-                        Loader {
-                            id: content
+                        SpiceView {
                             Layout.fillWidth: true
                             Layout.leftMargin: 14
                             Layout.rightMargin: 14
                             Layout.bottomMargin: 12
-
-                            function follow() {
-                                if (!section.modelData.isEnabled)
-                                    content.source = ""
-                                else if (!content.item)
-                                    content.setSource(section.modelData.menuSection, { spice: section.modelData })
-                            }
-                            Component.onCompleted: follow()
-                            Connections {
-                                target: section.modelData
-                                function onIsEnabledChanged() { content.follow() }
-                            }
+                            spice: section.spice
+                            view: section.spice.menuSection
                         }
                         Rule {}
                     }
@@ -147,7 +134,7 @@ Rectangle {
             BrassButton {
                 objectName: "openOrvik"
                 text: qsTr("Open Orvik")
-                onClicked: panel.openDashboard()
+                onClicked: panel.actions.openDashboard()
             }
             Item { Layout.fillWidth: true }
             PlainAction {
@@ -159,7 +146,7 @@ Rectangle {
             PlainAction {
                 objectName: "quit"
                 text: qsTr("Quit")
-                onClicked: panel.quit()
+                onClicked: panel.actions.quit()
             }
         }
     }

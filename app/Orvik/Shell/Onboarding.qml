@@ -13,6 +13,7 @@ Rectangle {
     id: root
 
     required property Stall stall
+    required property OnboardingActions actions
     // The window is on screen; the poll runs only then.
     property bool shown: root.Window.visibility !== Window.Hidden
     readonly property int steps: 4
@@ -25,9 +26,6 @@ Rectangle {
     readonly property bool hasFinished: root.finishing
 
     property bool finishing: false
-
-    // The onboarding is done; emitted once.
-    signal finished()
 
     function back() {
         if (root.step > 0)
@@ -45,7 +43,7 @@ Rectangle {
         if (root.finishing)
             return
         root.finishing = true
-        root.finished()
+        root.actions.finish()
     }
 
     function pageFor(index: int): Component {

@@ -25,17 +25,14 @@ Item {
 
     // The "qmllint disable" marks: qmllint 6.4 does not see that these
     // components are only ever made inside this file, where the outer ids hold.
-    component SpiceRow: Rectangle {
+    component SpiceRow: Card {
         id: row
 
-        required property Spice modelData
+        required property Spice spice
         readonly property alias toggle: toggle
 
         implicitHeight: rowContent.implicitHeight + 22
         radius: Orvik.radiusControl
-        color: Orvik.kettle
-        border.width: 1
-        border.color: Orvik.rim
 
         RowLayout {
             id: rowContent
@@ -47,9 +44,9 @@ Item {
             spacing: 14
 
             SpiceIcon {
-                spiceId: row.modelData.id
+                spiceId: row.spice.id
                 size: 42
-                dimmed: !row.modelData.isEnabled
+                dimmed: !row.spice.isEnabled
             }
 
             ColumnLayout {
@@ -57,7 +54,7 @@ Item {
                 Layout.fillWidth: true
 
                 Text {
-                    text: row.modelData.name
+                    text: row.spice.name
                     textFormat: Text.PlainText
                     font.pixelSize: 15
                     font.weight: Font.Medium
@@ -67,7 +64,7 @@ Item {
                 }
 
                 Text {
-                    text: row.modelData.summary
+                    text: row.spice.summary
                     textFormat: Text.PlainText
                     font.pixelSize: 13
                     color: Orvik.malaiDim
@@ -79,20 +76,20 @@ Item {
 
             Switch {
                 id: toggle
-                objectName: "switch." + row.modelData.id
-                checked: row.modelData.isEnabled
+                objectName: "switch." + row.spice.id
+                checked: row.spice.isEnabled
                 padding: 0
-                Accessible.name: row.modelData.name
-                onToggled: root.stall.setEnabled(toggle.checked, row.modelData) // qmllint disable unqualified
+                Accessible.name: row.spice.name
+                onToggled: root.stall.setEnabled(toggle.checked, row.spice) // qmllint disable unqualified
                 onActiveFocusChanged: if (toggle.activeFocus) root.reveal(row) // qmllint disable unqualified
 
                 indicator: Rectangle {
                     implicitWidth: 38
                     implicitHeight: 22
                     radius: height / 2
-                    color: toggle.checked ? row.modelData.accent : Orvik.kettleHi
+                    color: toggle.checked ? row.spice.accent : Orvik.kettleHi
                     border.width: 1
-                    border.color: toggle.visualFocus ? Orvik.malai : (toggle.checked ? row.modelData.accent : Orvik.rim)
+                    border.color: toggle.visualFocus ? Orvik.malai : (toggle.checked ? row.spice.accent : Orvik.rim)
                     Behavior on color {
                         ColorAnimation { duration: Pour.sip; easing.type: Easing.BezierSpline; easing.bezierCurve: Pour.curve }
                     }
@@ -151,7 +148,7 @@ Item {
                 Layout.fillWidth: true
 
                 Repeater {
-                    model: root.stall.spices // qmllint disable type
+                    model: root.stall.spices
                     delegate: SpiceRow {
                         Layout.fillWidth: true
                     }

@@ -11,8 +11,7 @@ Rectangle {
 
     required property Stall stall
 
-    // Reads the list too, so a selection whose spice arrives later finds it.
-    readonly property Spice selected: root.stall.spices.length > 0 ? root.stall.spice(root.stall.selection) : null // qmllint disable type
+    readonly property Spice selected: root.stall.selectedSpice
     // The pane of the selection; one that is leaving fades out on its own.
     property SpiceSheet current: null
     // The first pane stands at once; later selections cross-fade.
@@ -74,7 +73,6 @@ Rectangle {
         // switched off. Nothing else remakes it, so its own state lasts.
         function follow(animated) {
             const on = pane.spice.isEnabled
-            if (on) own.setSource(pane.spice.dashboard, { spice: pane.spice })
             swap.stop()
             if (animated) {
                 swap.start()
@@ -86,7 +84,7 @@ Rectangle {
         }
 
         function settle() {
-            if (!pane.spice.isEnabled) own.source = ""
+            own.release()
         }
 
         Component.onCompleted: pane.follow(false)
@@ -161,11 +159,14 @@ Rectangle {
                 width: stack.width
                 height: pane.spice.isEnabled ? own.height : dormant.height
 
-                Loader {
+                SpiceView {
                     id: own
                     objectName: "ownView"
                     width: body.width
                     visible: opacity > 0
+                    spice: pane.spice
+                    view: pane.spice.dashboard
+                    lingers: true
                 }
 
                 Dormant {

@@ -49,29 +49,27 @@ Rectangle {
                     Column {
                         id: group
                         required property int modelData
-                        readonly property list<Spice> members: root.stall.spices.filter(s => s.wave === group.modelData) // qmllint disable type
+                        readonly property SpiceModel members: root.stall.wave(group.modelData)
 
                         objectName: "wave-" + group.modelData
                         width: groups.width
                         spacing: 3
-                        visible: group.members.length > 0
+                        visible: group.members.count > 0
 
                         WaveHeader {
                             width: group.width
                             wave: group.modelData
-                            count: group.members.length
+                            count: group.members.count
                         }
 
                         Repeater {
                             model: group.members
 
                             SpiceRow {
-                                required property Spice modelData
-                                objectName: "row-" + modelData.id
+                                objectName: "row-" + spice.id
                                 width: group.width
-                                spice: modelData
                                 stall: root.stall
-                                selected: root.stall.selection === modelData.id
+                                selected: root.stall.selection === spice.id
                             }
                         }
                     }

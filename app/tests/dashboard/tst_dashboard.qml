@@ -343,6 +343,7 @@ Item {
             ]
         }
         function test_screenshot(data) {
+            if (!takeScreenshots) skip("pictures for people are taken in their own run (label screenshots)")
             const view = dashboard(fixture.stall([], { "stall.selection": data.selection }, data.reasons || {}), data.w, data.h)
             if (data.hover) {
                 enter(row(view, data.hover))

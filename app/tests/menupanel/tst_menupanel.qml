@@ -13,11 +13,12 @@ Item {
         MenuPanel {
             stall: testStall
             updates: testUpdates
+            actions: PopoverActions {}
         }
     }
 
-    SignalSpy { id: quitSpy; signalName: "quit" }
-    SignalSpy { id: openSpy; signalName: "openDashboard" }
+    SignalSpy { id: quitSpy; signalName: "quitAsked" }
+    SignalSpy { id: openSpy; signalName: "openDashboardAsked" }
 
     TestCase {
         name: "MenuPanel"
@@ -26,14 +27,14 @@ Item {
         property var panel: null
 
         function init() {
-            for (let i = 0; i < testStall.spices.length; ++i) {
-                const s = testStall.spices[i]
+            for (let i = 0; i < testStall.spices.count; ++i) {
+                const s = testStall.spices.at(i)
                 testStall.setEnabled(s.steepsByDefault, s)
             }
             panel = createTemporaryObject(panelComponent, root)
-            quitSpy.target = panel
+            quitSpy.target = panel.actions
             quitSpy.clear()
-            openSpy.target = panel
+            openSpy.target = panel.actions
             openSpy.clear()
         }
 
@@ -49,8 +50,8 @@ Item {
         }
 
         function setAll(on) {
-            for (let i = 0; i < testStall.spices.length; ++i)
-                testStall.setEnabled(on, testStall.spices[i])
+            for (let i = 0; i < testStall.spices.count; ++i)
+                testStall.setEnabled(on, testStall.spices.at(i))
         }
 
         function test_sectionsOfSteepingSpicesInStallOrder() {

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "kit/testing/ManualClock.h"
-#include "kit/Services.h"
-#include "platform/Desktop.h"
+#include "kit/Context.h"
 #include "platform/fake/FakePasteboard.h"
 #include "platform/fake/FakeWorkspace.h"
 #include "spices/Brumel/BrumelSpice.h"
@@ -14,18 +13,11 @@ struct BrumelFixture {
   ManualClock clock;
   FakePasteboard board;
   FakeWorkspace workspace;
-  Services services{&clock, nullptr, nullptr};
-  Desktop desktop = makeDesktop(&board, &workspace);
-  BrumelSpice spice{services, desktop};
+  Context context{&clock, nullptr, nullptr, Desktop{nullptr, nullptr, &board, &workspace}};
+  BrumelSpice spice{context};
 
   explicit BrumelFixture(bool steeping = true) {
     if (steeping) spice.steep();
-  }
-  static Desktop makeDesktop(Pasteboard* board, Workspace* workspace) {
-    Desktop d;
-    d.pasteboard = board;
-    d.workspace = workspace;
-    return d;
   }
   void tick() { clock.advance(seconds(0.5)); }
   // Another program copies; the next poll sees it.

@@ -1,17 +1,9 @@
-#include "kit/testing/ManualClock.h"
-#include "kit/QmlSetup.h"
-#include "kit/Services.h"
-#include "platform/Desktop.h"
+#include "kit/testing/QuickTestSetup.h"
 #include "platform/fake/FakePasteboard.h"
 #include "platform/fake/FakeWorkspace.h"
 #include "spices/Brumel/BrumelSpice.h"
 
-#include "kit/testing/Screenshots.h"
-
-#include <QDir>
-#include <QQmlContext>
 #include <QUrl>
-#include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
@@ -20,19 +12,17 @@ Q_IMPORT_QML_PLUGIN(Orvik_BrumelPlugin)
 
 // The views' test rig, handed to QML as `rig`: a steeping spice on a fake
 // clipboard and workspace and the manual clock, and the other programs' copies.
-class Setup : public QObject {
+class Setup : public QuickTestSetup {
   Q_OBJECT
  public:
   Setup() {
-    prepareQml();
-    Services::install({&clock_, nullptr, nullptr});
+    context.desktop.pasteboard = &board_;
+    context.desktop.workspace = &workspace_;
+    expose("rig", this);
   }
 
   Q_INVOKABLE BrumelSpice* makeSpice() {
-    Desktop desktop;
-    desktop.pasteboard = &board_;
-    desktop.workspace = &workspace_;
-    auto* spice = new BrumelSpice(Services::current(), desktop, this);
+    auto* spice = new BrumelSpice(context, this);
     spice->steep();
     return spice;
   }
@@ -63,18 +53,9 @@ class Setup : public QObject {
   }
   Q_INVOKABLE QString clipboardText() const { return board_.contents()->text(); }
   Q_INVOKABLE int changeCount() const { return int(board_.changeCount()); }
-  Q_INVOKABLE void advanceMs(double ms) { clock_.advanceMs(ms); }
-  // A file under the build folder's screenshots/, its folder made.
-  Q_INVOKABLE QString screenshotPath(const QString& name) const { return ::screenshotPath(name); }
-
- public slots:
-  void qmlEngineAvailable(QQmlEngine* engine) {
-    prepareEngine(engine);
-    engine->rootContext()->setContextProperty("rig", this);
-  }
+  Q_INVOKABLE void advanceMs(double ms) { clock.advanceMs(ms); }
 
  private:
-  ManualClock clock_;
   FakePasteboard board_;
   FakeWorkspace workspace_;
 };

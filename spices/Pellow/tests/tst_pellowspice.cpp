@@ -12,8 +12,8 @@ namespace {
 struct Fixture {
   ManualClock clock;
   ProcFixture proc;
-  Services services{&clock, nullptr, nullptr};
-  PellowSpice spice{services, std::make_unique<VitalsReader>(proc.root(), proc.physicalMemory())};
+  Context context{&clock, nullptr, nullptr, {}};
+  PellowSpice spice{context, std::make_unique<VitalsReader>(proc.root(), proc.physicalMemory())};
 
   // Memory in use of n MB, so each sample can be told apart.
   void useMegabytes(quint64 n) {
@@ -120,9 +120,8 @@ class TestPellowSpice : public QObject {
 
   void destroyingASteepingSpiceStopsItsTimer() {
     ManualClock clock;
-    Services services{&clock, nullptr, nullptr};
     ProcFixture proc;
-    auto* spice = new PellowSpice(services, std::make_unique<VitalsReader>(proc.root(), proc.physicalMemory()));
+    auto* spice = new PellowSpice(Context{&clock, nullptr, nullptr, {}}, std::make_unique<VitalsReader>(proc.root(), proc.physicalMemory()));
     spice->steep();
     delete spice;
     QCOMPARE(clock.pending(), 0);

@@ -1,15 +1,9 @@
-#include "kit/testing/ManualClock.h"
-#include "kit/QmlSetup.h"
-#include "kit/Services.h"
+#include "kit/testing/QuickTestSetup.h"
+#include "kit/testing/Screenshots.h"
 #include "spices/Pellow/PellowSpice.h"
 #include "spices/Pellow/tests/ProcFixture.h"
 
-#include "kit/testing/Screenshots.h"
-
-#include <QDir>
 #include <QLocale>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
@@ -22,13 +16,15 @@ class Rig : public QObject {
   Q_PROPERTY(PellowSpice* spice READ spice CONSTANT)
 
  public:
-  Rig() : spice_(services_, std::make_unique<VitalsReader>(proc_.root(), proc_.physicalMemory())) {}
+  Rig(ManualClock* clock, const Context& context)
+      : clock_(clock),
+        spice_(context, std::make_unique<VitalsReader>(proc_.root(), proc_.physicalMemory())) {}
 
   PellowSpice* spice() { return &spice_; }
 
   Q_INVOKABLE void steep() { spice_.steep(); }
   Q_INVOKABLE void rest() { spice_.rest(); }
-  Q_INVOKABLE void tick() { clock_.advance(seconds(1)); }
+  Q_INVOKABLE void tick() { clock_->advance(seconds(1)); }
   // Counters for the next sample: busy and idle ticks since the start.
   Q_INVOKABLE void setTicks(double busy, double idle) {
     proc_.writeStat(ProcFixture::Cpu{quint64(busy), 0, 0, quint64(idle)});
@@ -47,27 +43,21 @@ class Rig : public QObject {
   }
 
  private:
-  ManualClock clock_;
-  Services services_{&clock_, nullptr, nullptr};
+  ManualClock* clock_;
   ProcFixture proc_;
   PellowSpice spice_;
 };
 
-class Setup : public QObject {
+class Setup : public QuickTestSetup {
   Q_OBJECT
  public:
   Setup() {
-    prepareQml();
     QLocale::setDefault(QLocale::c());
-  }
- public slots:
-  void qmlEngineAvailable(QQmlEngine* engine) {
-    prepareEngine(engine);
-    engine->rootContext()->setContextProperty("rig", &rig_);
+    expose("rig", &rig_);
   }
 
  private:
-  Rig rig_;
+  Rig rig_{&clock, context};
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(pellowviews, Setup)

@@ -40,6 +40,18 @@ int iconsDockedInTrayer(X11Connection& x) {
   return count;
 }
 
+// The real tray, counting the icons it is asked for.
+class CountingTray final : public StatusBar {
+ public:
+  std::unique_ptr<StatusItem> addItem(const QString& autosaveName) override {
+    ++made;
+    return tray.addItem(autosaveName);
+  }
+  bool isAvailable() const override { return tray.isAvailable(); }
+  TrayStatusBar tray;
+  int made = 0;
+};
+
 }  // namespace
 
 // The divider as a real tray icon under the headless desktop's trayer.
@@ -49,17 +61,17 @@ class TestVantorDivider : public QObject {
   void theDividerDocksWhileSteepingAndLeavesAtRest() {
     auto x = X11Connection::open();
     QVERIFY(x);
-    TrayStatusBar bar;
+    CountingTray bar;
     QTRY_VERIFY_WITH_TIMEOUT(bar.isAvailable(), 5000);
     ManualClock clock;
     MemoryDefaults defaults;
-    VantorSpice spice(Services{&clock, &defaults, nullptr}, Desktop{&bar});
+    VantorSpice spice(Context{&clock, &defaults, nullptr, Desktop{&bar}});
     QCOMPARE(iconsDockedInTrayer(*x), 0);
 
     spice.steep();
     QTRY_COMPARE_WITH_TIMEOUT(iconsDockedInTrayer(*x), 1, 5000);
-    spice.steep();
-    QTest::qWait(300);
+    spice.steep();  // already steeping: asks the tray for nothing more
+    QCOMPARE(bar.made, 1);
     QCOMPARE(iconsDockedInTrayer(*x), 1);
 
     spice.rest();

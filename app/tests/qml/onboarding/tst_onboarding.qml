@@ -15,6 +15,7 @@ Item {
             width: 720
             height: 560
             stall: testStall
+            actions: OnboardingActions {}
         }
     }
 
@@ -28,13 +29,14 @@ Item {
                 id: content
                 anchors.fill: parent
                 stall: testStall
+                actions: OnboardingActions {}
             }
         }
     }
 
     Component {
         id: spyComponent
-        SignalSpy { signalName: "finished" }
+        SignalSpy { signalName: "finishAsked" }
     }
 
     TestCase {
@@ -47,14 +49,14 @@ Item {
             root.Window.window.requestActivate()
             tryVerify(() => root.Window.active, 2000)
             testTrust.setTrusted(false)
-            for (const spice of testStall.spices)
-                testStall.setEnabled(spice.steepsByDefault, spice)
+            for (let i = 0; i < testStall.spices.count; ++i)
+                testStall.setEnabled(testStall.spices.at(i).steepsByDefault, testStall.spices.at(i))
         }
 
         function make() {
             const onboarding = createTemporaryObject(onboardingComponent, root)
             verify(onboarding)
-            const spy = createTemporaryObject(spyComponent, test, { target: onboarding })
+            const spy = createTemporaryObject(spyComponent, test, { target: onboarding.actions })
             return { onboarding: onboarding, finished: spy }
         }
 
@@ -256,7 +258,7 @@ Item {
         // Closing the window by its close button stops the poll, and finishes nothing.
         function test_closedWindowStopsThePoll() {
             const window = createTemporaryObject(windowComponent, root)
-            const spy = createTemporaryObject(spyComponent, test, { target: window.onboarding })
+            const spy = createTemporaryObject(spyComponent, test, { target: window.onboarding.actions })
             window.show()
             tryVerify(() => window.onboarding.permissionTimer.running, 2000)
             const before = testTrust.queries()
@@ -274,7 +276,8 @@ Item {
             const o = make().onboarding
             goTo(o, 3)
             const ids = []
-            for (const spice of testStall.spices) {
+            for (let i = 0; i < testStall.spices.count; ++i) {
+                const spice = testStall.spices.at(i)
                 ids.push(spice.id)
                 compare(findChild(o.page, "switch." + spice.id).checked, spice.isEnabled)
             }
@@ -325,6 +328,7 @@ Item {
         }
 
         function test_zzScreenshots() {
+            if (!takeScreenshots) skip("pictures for people are taken in their own run (label screenshots)")
             testTrust.setTrusted(false)
             const o = make().onboarding
             tryCompare(findChild(o.page, "glass"), "pour", 1, 3000)

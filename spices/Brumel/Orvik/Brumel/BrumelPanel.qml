@@ -21,13 +21,10 @@ ColumnLayout {
         spice: root.spice
     }
 
-    Rectangle {
+    Card {
         Layout.fillWidth: true
         implicitHeight: bar.implicitHeight + 18
         radius: 8
-        color: Orvik.kettle
-        border.color: Orvik.rim
-        border.width: 1
 
         RowLayout {
             id: bar

@@ -7,30 +7,17 @@ import Orvik.Brumel
 // One entry of the history in the panel: its kind, its preview on one line,
 // where and when it was copied, and, under the pointer, pin and forget. A click
 // anywhere else on the row puts the entry back on the clipboard.
-Rectangle {
+Card {
     id: root
 
     required property wound wound
     required property BrumelSpice spice
     readonly property bool hovering: area.containsMouse
 
-    // The locale's short time, held to hours and minutes (some locales' short
-    // style, C's among them, carries seconds).
-    function timeOfDay(date: date): string {
-        const format = Qt.locale().timeFormat(Locale.ShortFormat).replace(/[:.]ss?/, "")
-        return date.toLocaleTimeString(Qt.locale(), format)
-    }
-
     implicitWidth: line.implicitWidth + 24
     implicitHeight: line.implicitHeight + 18
     radius: 8
-    color: root.hovering ? Orvik.kettleHi : Orvik.kettle
-    border.color: Orvik.rim
-    border.width: 1
-
-    Behavior on color {
-        ColorAnimation { duration: Pour.sip; easing.type: Easing.BezierSpline; easing.bezierCurve: Pour.curve }
-    }
+    raised: root.hovering
 
     // Below the buttons, so their clicks never reach it; they take no hover,
     // so the row stays hovered while the pointer is over them.
@@ -100,7 +87,7 @@ Rectangle {
                 }
                 Text {
                     objectName: "time"
-                    text: root.timeOfDay(root.wound.woundAt)
+                    text: Formats.timeOfDay(root.wound.woundAt)
                     textFormat: Text.PlainText
                     font.pixelSize: Orvik.caption2
                     color: Orvik.malaiFaint

@@ -57,6 +57,7 @@ Item {
             ]
         }
         function test_shots(data) {
+            if (!takeScreenshots) skip("pictures for people are taken in their own run (label screenshots)")
             const spice = fill()
             spice.search = data.search
             const shot = createTemporaryObject(shotMaker, top)

@@ -144,6 +144,7 @@ Item {
             ]
         }
         function test_screenshots(data) {
+            if (!takeScreenshots) skip("pictures for people are taken in their own run (label screenshots)")
             rig.setMemory(16777216, 6291456, 2097152, 17179869184)
             rig.steep()
             let busy = 0, idle = 0

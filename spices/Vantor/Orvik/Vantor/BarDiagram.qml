@@ -4,7 +4,7 @@ import Orvik.Kit
 
 // A miniature bar: four hidden icons, the divider, three icons that always
 // stay and a clock, in either state of the divider, with a legend below.
-Rectangle {
+Card {
     id: root
 
     required property bool collapsed
@@ -12,10 +12,6 @@ Rectangle {
 
     implicitWidth: column.implicitWidth + 30
     implicitHeight: column.implicitHeight + 30
-    radius: Orvik.radiusPanel
-    color: Orvik.kettle
-    border.color: Orvik.rim
-    border.width: 1
 
     component Icon: Rectangle {
         implicitWidth: 15

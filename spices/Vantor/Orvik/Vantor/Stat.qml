@@ -3,7 +3,7 @@ import Orvik.Kit
 
 // One figure of the day: an upper-case title over a large figure and a short
 // detail. The texts come from the caller and are shown as given.
-Rectangle {
+Card {
     id: root
 
     required property string title
@@ -14,9 +14,6 @@ Rectangle {
     implicitWidth: Math.max(titleText.implicitWidth, valueText.implicitWidth) + 26
     implicitHeight: column.implicitHeight + 26
     radius: Orvik.radiusControl
-    color: Orvik.kettle
-    border.color: Orvik.rim
-    border.width: 1
 
     Column {
         id: column

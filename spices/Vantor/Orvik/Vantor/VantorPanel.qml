@@ -19,26 +19,12 @@ ColumnLayout {
 
     spacing: 18
 
-    // The locale's short time, held to hours and minutes (some locales' short
-    // style, C's among them, carries seconds).
-    function timeOfDay(date: date): string {
-        const format = Qt.locale().timeFormat(Locale.ShortFormat).replace(/[:.]ss?/, "")
-        return date.toLocaleTimeString(Qt.locale(), format)
-    }
-
     // Whole seconds; a delay that never re-hides (none, negative, not a number,
     // longer than a timer can wait) reads as such rather than as a figure.
     function delayText(seconds: real, rehides: bool): string {
         if (!rehides)
-            return "Never"
+            return qsTr("Never")
         return Math.trunc(seconds) + "s"
-    }
-
-    component Card: Rectangle {
-        radius: Orvik.radiusPanel
-        color: Orvik.kettle
-        border.color: Orvik.rim
-        border.width: 1
     }
 
     BarDiagram {
@@ -87,27 +73,27 @@ ColumnLayout {
             objectName: "openedTile"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            title: "Opened today"
+            title: qsTr("Opened today")
             value: String(root.spice.revealsToday)
-            detail: root.spice.revealsToday > 7 ? "Often \u2014 maybe move one out" : "How often you went looking"
+            detail: root.spice.revealsToday > 7 ? qsTr("Often \u2014 maybe move one out") : qsTr("How often you went looking")
             accent: root.spice.revealsToday >= 8 ? root.rust : root.spice.accent
         }
         Stat {
             objectName: "lastTile"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            title: "Last opened"
-            value: root.spice.lastRevealed ? root.timeOfDay(root.spice.lastRevealed) : "\u2014"
-            detail: root.spice.lastRevealed ? "Most recent look" : "Not yet today"
+            title: qsTr("Last opened")
+            value: root.spice.lastRevealed ? Formats.timeOfDay(root.spice.lastRevealed) : "\u2014"
+            detail: root.spice.lastRevealed ? qsTr("Most recent look") : qsTr("Not yet today")
             accent: root.spice.accent
         }
         Stat {
             objectName: "hidesTile"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            title: "Hides after"
+            title: qsTr("Hides after")
             value: root.delayText(root.spice.autoCollapseAfter, root.spice.rehides)
-            detail: "Then it tidies itself away"
+            detail: qsTr("Then it tidies itself away")
             accent: root.spice.accent
         }
     }
@@ -142,42 +128,10 @@ ColumnLayout {
                     font.pixelSize: Orvik.callout
                     color: Orvik.malai
                 }
-                ComboBox {
-                    id: picker
+                Picker {
                     objectName: "delayPicker"
                     Layout.preferredWidth: 130
-                    font.pixelSize: Orvik.callout
-                    leftPadding: 0
-                    // The dark scheme of the rest of the pane, menu included.
-                    palette.button: Orvik.kettleHi
-                    palette.buttonText: Orvik.malai
-                    palette.window: Orvik.kettleHi
-                    palette.base: Orvik.kettleHi
-                    palette.text: Orvik.malai
-                    palette.windowText: Orvik.malai
-                    palette.dark: Orvik.malaiDim
-                    palette.mid: Orvik.rim
-                    palette.highlight: root.spice.accent
-                    palette.highlightedText: Orvik.stall
-                    rightPadding: 24
-                    delegate: ItemDelegate {
-                        id: choice
-                        required property var modelData
-                        required property int index
-                        width: ListView.view ? ListView.view.width : implicitWidth
-                        text: modelData.label
-                        font: picker.font
-                        highlighted: picker.highlightedIndex === index
-                        contentItem: Text {
-                            text: choice.text
-                            font: choice.font
-                            color: choice.highlighted ? Orvik.stall : Orvik.malai
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        background: Rectangle {
-                            color: choice.highlighted ? root.spice.accent : Orvik.kettleHi
-                        }
-                    }
+                    accent: root.spice.accent
                     textRole: "label"
                     valueRole: "seconds"
                     model: [

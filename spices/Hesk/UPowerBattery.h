@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QVariantList>
+
+#include <optional>
+
+// The power-source list as the desktop itself shows it: UPower's display
+// device, over the system bus. It smooths the estimate that sysfs gives raw.
+class UPowerBattery final {
+ public:
+  // A call that has no answer by then counts as no answer: the reading runs
+  // on the main thread, and a hung service must not freeze the program.
+  static constexpr int timeoutMs = 100;
+
+  explicit UPowerBattery(QDBusConnection bus) : bus_(std::move(bus)) {}
+
+  // One description when the display device is a battery, an empty list when
+  // it is not; nothing when UPower does not run or does not answer in time.
+  std::optional<QVariantList> powerSources() const;
+
+ private:
+  QDBusConnection bus_;
+};

@@ -1,0 +1,482 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>AppDelegate</name>
+    <message>
+        <source>Orvik</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BarDiagram</name>
+    <message>
+        <source>14:32</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>showing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>divider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>always visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrumelMenuSection</name>
+    <message>
+        <source>Nothing held yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrumelPanel</name>
+    <message>
+        <source>Search what you have copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anything you copy will be held here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing here matches that.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrumelSpice</name>
+    <message>
+        <source>Brumel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeps what you copy, and puts any of it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A cardamom pod is a container. It holds its seeds, intact and in order, until the moment you crack it open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Counterfoil</name>
+    <message>
+        <source>%1 of %2 steeping</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Dormant</name>
+    <message>
+        <source>%1 is not in the cup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>While it is off it holds no timers and no observers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HowItWorks</name>
+    <message>
+        <source>One app, not ten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvik is a single native process holding ten small utilities.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch on only what you want</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A spice that is off holds no timers and no observers. It costs you nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everything on one counter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Masthead</name>
+    <message>
+        <source>Orvik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dus masale, ek pyaali</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenuPanel</name>
+    <message>
+        <source>Nothing is steeping.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Orvik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Onboarding</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Orvik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PellowMenuSection</name>
+    <message>
+        <source>CPU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PellowPanel</name>
+    <message>
+        <source>Processor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One minute of history will appear here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PellowSpice</name>
+    <message>
+        <source>Pellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads processor load, memory and pressure, once a second.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pepper is heat you can measure by the pinch. So is a busy machine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Permissions</name>
+    <message>
+        <source>Ostrel needs your permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only one spice asks for anything, and only for the one thing it does.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Granted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can skip this and turn Ostrel on later. Everything else works without it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PickSpices</name>
+    <message>
+        <source>What goes in the cup?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All four are on. Turn off anything you do not want; you can change this any time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlatformWords</name>
+    <message>
+        <source>Window control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Linux, one program moves another program&apos;s windows by asking the window manager. That takes an X11 session and a window manager that accepts such requests; a Wayland session does not allow it at all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show me how</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvik cannot reach an X server. Log in to an X11 session (on the login screen, pick a session that is not Wayland) and start Orvik again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a Wayland session, and Wayland lets no program move another program&apos;s windows. Log out and pick an X11 session on the login screen (often called &quot;on Xorg&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No window manager that follows the EWMH standard is running. Start one, such as Openbox, Xfwm, KWin or Mutter; Orvik notices within a second.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your window manager does not let other programs move or activate windows (_NET_MOVERESIZE_WINDOW and _NET_ACTIVE_WINDOW). Switch to one that does, such as Openbox, Xfwm, KWin or Mutter; Orvik notices within a second.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your window manager lets Orvik move and activate windows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One tray icon, one window, one thing to keep updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvik lives in your system tray — look for the glass of chai there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hides the tray icons you do not need to see.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vantor — click to show hidden tray icons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reveal when the pointer reaches the panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your panel&apos;s tray places and orders its icons itself. Icons placed left of Vantor&apos;s divider are hidden. Icons right of it always stay visible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Orvik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to Orvik</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Regulator</name>
+    <message>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Updates</name>
+    <message>
+        <source>Software Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvik %1 is available. You have %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Download Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvik %1 is the newest version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvik could not find out whether a newer version exists. Try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VantorMenuSection</name>
+    <message>
+        <source>Show hidden items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide items</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VantorPanel</name>
+    <message>
+        <source>Never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden items are off the bar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden items are showing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide again after</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arranging your icons</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VantorSpice</name>
+    <message>
+        <source>Vantor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The strainer is the one thing on the stall that decides what gets through and what stays behind. That is the entire job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Wave</name>
+    <message>
+        <source>In the cup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Welcome</name>
+    <message>
+        <source>Orvik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dus masale, ek pyaali</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ten spices. One cup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WoundRow</name>
+    <message>
+        <source>Unpin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
