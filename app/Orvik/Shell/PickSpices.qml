@@ -89,9 +89,13 @@ Item {
                     radius: height / 2
                     color: toggle.checked ? row.spice.accent : Orvik.kettleHi
                     border.width: 1
-                    border.color: toggle.visualFocus ? Orvik.malai : (toggle.checked ? row.spice.accent : Orvik.rim)
+                    border.color: toggle.checked ? row.spice.accent : Orvik.rim
                     Behavior on color {
                         ColorAnimation { duration: Pour.sip; easing.type: Easing.BezierSpline; easing.bezierCurve: Pour.curve }
+                    }
+                    FocusRing {
+                        shown: toggle.visualFocus
+                        itemRadius: parent.radius
                     }
 
                     Rectangle {

@@ -110,6 +110,30 @@ Item {
             compare(rig.stored("vantor.revealOnHover"), false)
         }
 
+        // Tab walks the pane's controls in reading order; each shows the kit's ring.
+        function test_keyboardWalksTheControls() {
+            const panel = makePanel({})
+            const button = findChild(panel, "toggleButton")
+            const box = findChild(panel, "hoverToggle")
+            const picker = findChild(panel, "delayPicker")
+            button.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Tab)
+            verify(box.activeFocus)
+            const ring = findChild(box, "focusRing")
+            verify(ring.visible)
+            compare(ring.border.color, Orvik.malai)
+            compare(box.indicator.name, "checkmark.square.fill")
+            compare(box.indicator.color, panel.spice.accent)
+            keyClick(Qt.Key_Space)
+            compare(panel.spice.revealOnHover, false)
+            compare(rig.stored("vantor.revealOnHover"), false)
+            compare(box.indicator.name, "square")
+            keyClick(Qt.Key_Tab)
+            verify(picker.activeFocus)
+            verify(!ring.visible)
+            verify(findChild(picker, "focusRing").visible)
+        }
+
         function test_settingsShareTheLeadingEdge() {
             const panel = makePanel({})
             const box = findChild(panel, "hoverToggle").indicator
