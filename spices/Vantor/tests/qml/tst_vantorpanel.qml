@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Orvik.Kit
+import Orvik.Platform
 import Orvik.Vantor
 
 Item {
@@ -144,6 +145,9 @@ Item {
         function test_helpTextWrapsAndIsNeverCut() {
             const panel = makePanel({})
             const help = findChild(panel, "helpText")
+            // Linux trays hide nothing: the help says what the divider does here.
+            compare(help.text, PlatformWords.hiderHelp)
+            verify(!help.text.includes("left of"))
             for (const width of [600, 320]) {
                 panel.width = width
                 waitForRendering(panel)
