@@ -65,6 +65,7 @@ ColumnLayout {
         }
     }
 
+    // One height for the three, the tallest's, when a detail wraps.
     RowLayout {
         Layout.fillWidth: true
         spacing: 12
@@ -72,6 +73,7 @@ ColumnLayout {
         Stat {
             objectName: "openedTile"
             Layout.fillWidth: true
+            Layout.fillHeight: true
             Layout.preferredWidth: 1
             title: qsTr("Opened today")
             value: String(root.spice.revealsToday)
@@ -81,6 +83,7 @@ ColumnLayout {
         Stat {
             objectName: "lastTile"
             Layout.fillWidth: true
+            Layout.fillHeight: true
             Layout.preferredWidth: 1
             title: qsTr("Last opened")
             value: root.spice.lastRevealed ? Formats.timeOfDay(root.spice.lastRevealed) : "\u2014"
@@ -90,6 +93,7 @@ ColumnLayout {
         Stat {
             objectName: "hidesTile"
             Layout.fillWidth: true
+            Layout.fillHeight: true
             Layout.preferredWidth: 1
             title: qsTr("Hides after")
             value: root.delayText(root.spice.autoCollapseAfter, root.spice.rehides)

@@ -53,6 +53,23 @@ Item {
                     row.rust ? Qt.rgba(210 / 255, 84 / 255, 42 / 255, 1) : panel.spice.accent)
         }
 
+        // At the dashboard's narrowest pane a detail wraps onto two lines; the
+        // three tiles still stand one height.
+        function test_tilesShareOneHeight_data() {
+            return [{ tag: "narrowest pane", width: 515 }, { tag: "wide", width: 600 }]
+        }
+        function test_tilesShareOneHeight(row) {
+            const panel = makePanel({ "vantor.collapsed": true, "vantor.autoCollapse": 0 })
+            panel.width = row.width
+            reveal(panel.spice, 8)
+            waitForRendering(panel)
+            const tiles = ["openedTile", "lastTile", "hidesTile"].map(name => findChild(panel, name))
+            if (row.width === 515)
+                verify(tile(panel, "openedTile", "detail").lineCount > 1, "the detail wraps")
+            compare(tiles.map(t => t.height), tiles.map(() => tiles[0].height))
+            compare(tiles.map(t => t.y), [tiles[0].y, tiles[0].y, tiles[0].y])
+        }
+
         function test_lastOpenedShowsTheTimeOfDay() {
             const panel = makePanel({ "vantor.collapsed": true })
             compare(tile(panel, "lastTile", "value").text, "\u2014")
