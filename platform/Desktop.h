@@ -1,5 +1,6 @@
 #pragma once
 
+class Files;
 class Pasteboard;
 class StatusBar;
 class WindowTrust;
@@ -13,4 +14,5 @@ struct Desktop {
   WindowTrust* windowTrust = nullptr;
   Pasteboard* pasteboard = nullptr;
   Workspace* workspace = nullptr;
+  Files* files = nullptr;
 };

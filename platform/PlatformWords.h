@@ -24,6 +24,8 @@ class PlatformWords : public QObject {
   Q_PROPERTY(QString dividerToolTip READ dividerToolTip CONSTANT)
   Q_PROPERTY(QString revealOnHover READ revealOnHover CONSTANT)
   Q_PROPERTY(QString hiderHelp READ hiderHelp CONSTANT)
+  Q_PROPERTY(QString noBattery READ noBattery CONSTANT)
+  Q_PROPERTY(QString cycleRating READ cycleRating CONSTANT)
 
  public:
   using QObject::QObject;
@@ -86,4 +88,10 @@ class PlatformWords : public QObject {
               "between showing and hiding, it tidies itself away again after the delay you choose, and it "
               "counts how often you look.");
   }
+
+  // The battery watch.
+  static QString noBattery() { return tr("This computer has no battery."); }
+  // What the battery's cycle count is measured against; Linux does not tell
+  // a battery's own rating.
+  static QString cycleRating() { return tr("Most are rated 300 to 1000"); }
 };

@@ -1,5 +1,6 @@
 #include "platform/linux/LinuxDesktop.h"
 
+#include "platform/linux/FreedesktopFiles.h"
 #include "platform/linux/QtPasteboard.h"
 #include "platform/linux/TrayStatusBar.h"
 #include "platform/linux/X11Connection.h"
@@ -11,6 +12,7 @@ struct LinuxDesktop::Backends {
   X11WindowTrust windowTrust{X11Connection::shared()};
   QtPasteboard pasteboard;
   X11Workspace workspace;
+  FreedesktopFiles files;
 };
 
 LinuxDesktop::LinuxDesktop() : backends_(std::make_unique<Backends>()) {
@@ -18,6 +20,7 @@ LinuxDesktop::LinuxDesktop() : backends_(std::make_unique<Backends>()) {
   desktop_.windowTrust = &backends_->windowTrust;
   desktop_.pasteboard = &backends_->pasteboard;
   desktop_.workspace = &backends_->workspace;
+  desktop_.files = &backends_->files;
 }
 
 LinuxDesktop::~LinuxDesktop() = default;

@@ -1,9 +1,12 @@
 #include "platform/linux/TrayStatusBar.h"
 
+#include "platform/linux/PortalColourScheme.h"
+#include "platform/linux/TrayColourHint.h"
+
 #include <QGuiApplication>
 #include <QIcon>
-#include <QPalette>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -12,8 +15,9 @@ namespace {
 
 class TrayItem final : public StatusItem {
  public:
-  explicit TrayItem(const QString& name) {
+  TrayItem(const QString& name, TrayStatusBar* bar) : bar_(bar) {
     icon_.setObjectName(name);
+    connect(bar, &TrayStatusBar::foregroundChanged, this, &TrayItem::update);
     connect(&icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
       switch (reason) {
         case QSystemTrayIcon::Context:
@@ -56,13 +60,10 @@ class TrayItem final : public StatusItem {
   double length() const override { return length_; }
   void setToolTip(const QString& text) override { icon_.setToolTip(text); }
   QRect geometry() const override { return icon_.geometry(); }
-  QColor foreground() const override {
-    // Panels are most often dark; the palette tells when the desktop says otherwise.
-    const QColor text = QGuiApplication::palette().color(QPalette::WindowText);
-    return text.isValid() ? text : QColor(0xEE, 0xEE, 0xEE);
-  }
+  QColor foreground() const override { return bar_ ? bar_->foreground() : TrayStatusBar::lightGlyphs(); }
 
  private:
+  QPointer<TrayStatusBar> bar_;
   QSystemTrayIcon icon_;
   Painter painter_;
   double length_ = squareLength;
@@ -70,8 +71,29 @@ class TrayItem final : public StatusItem {
 
 }  // namespace
 
+TrayStatusBar::TrayStatusBar(QObject* parent)
+    : StatusBar(parent), hint_(new TrayColourHint(this)), scheme_(new PortalColourScheme(this)) {
+  connect(hint_, &TrayColourHint::changed, this, &TrayStatusBar::follow);
+  connect(scheme_, &PortalColourScheme::changed, this, &TrayStatusBar::follow);
+  follow();
+}
+
+TrayStatusBar::~TrayStatusBar() = default;
+
+void TrayStatusBar::follow() {
+  QColor colour = lightGlyphs();
+  if (const auto hinted = hint_->foreground()) {
+    colour = *hinted;
+  } else if (scheme_->scheme() == PortalColourScheme::Scheme::Light) {
+    colour = darkGlyphs();
+  }
+  if (colour == foreground_) return;
+  foreground_ = colour;
+  emit foregroundChanged();
+}
+
 std::unique_ptr<StatusItem> TrayStatusBar::addItem(const QString& autosaveName) {
-  return std::make_unique<TrayItem>(autosaveName);
+  return std::make_unique<TrayItem>(autosaveName, this);
 }
 
 bool TrayStatusBar::isAvailable() const { return QSystemTrayIcon::isSystemTrayAvailable(); }

@@ -1,4 +1,5 @@
 #include "platform/linux/X11Workspace.h"
+#include "platform/tests/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,17 +8,6 @@
 #include <QTest>
 
 #include <sys/time.h>
-
-namespace {
-
-void write(const QString& path, const QByteArray& text) {
-  QDir().mkpath(QFileInfo(path).path());
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(text);
-}
-
-}  // namespace
 
 class TestDesktopEntries : public QObject {
   Q_OBJECT
@@ -43,14 +33,14 @@ class TestDesktopEntries : public QObject {
     QFETCH(QString, id);
     QFETCH(QString, name);
     QTemporaryDir home, system;
-    write(home.filePath("probe.desktop"),
-          "[Desktop Entry]\nType=Application\nName=Probe\nName[de]=Sonde\nStartupWMClass=ProbeWindow\n");
-    write(home.filePath("viewer.desktop"), "[Desktop Entry]\nName=Home Viewer\n");
-    write(system.filePath("viewer.desktop"), "[Desktop Entry]\nName=System Viewer\n");
-    write(system.filePath("writer.desktop"),
-          "[Desktop Entry]\nName=Writer\nName[de_DE]=Schreiber\nName[de]=Autor\n[Desktop Action new]\nName=New\n");
-    write(system.filePath("org.example.Calc.desktop"), "[Desktop Entry]\nName=Calc\\sPro\n");
-    write(system.filePath("suite/tool.desktop"), "[Desktop Entry]\nName=Tool\n");
+    writeFile(home.filePath("probe.desktop"),
+              "[Desktop Entry]\nType=Application\nName=Probe\nName[de]=Sonde\nStartupWMClass=ProbeWindow\n");
+    writeFile(home.filePath("viewer.desktop"), "[Desktop Entry]\nName=Home Viewer\n");
+    writeFile(system.filePath("viewer.desktop"), "[Desktop Entry]\nName=System Viewer\n");
+    writeFile(system.filePath("writer.desktop"),
+              "[Desktop Entry]\nName=Writer\nName[de_DE]=Schreiber\nName[de]=Autor\n[Desktop Action new]\nName=New\n");
+    writeFile(system.filePath("org.example.Calc.desktop"), "[Desktop Entry]\nName=Calc\\sPro\n");
+    writeFile(system.filePath("suite/tool.desktop"), "[Desktop Entry]\nName=Tool\n");
     DesktopEntries entries({home.path(), system.path()});
     const auto entry = entries.find(instance, className);
     QVERIFY(entry);
@@ -60,9 +50,9 @@ class TestDesktopEntries : public QObject {
 
   void hiddenOrNamelessEntriesMatchNothing() {
     QTemporaryDir home, system;
-    write(home.filePath("gone.desktop"), "[Desktop Entry]\nName=Gone\nHidden=true\n");
-    write(system.filePath("gone.desktop"), "[Desktop Entry]\nName=Gone Too\n");
-    write(system.filePath("blank.desktop"), "[Desktop Entry]\nType=Application\n");
+    writeFile(home.filePath("gone.desktop"), "[Desktop Entry]\nName=Gone\nHidden=true\n");
+    writeFile(system.filePath("gone.desktop"), "[Desktop Entry]\nName=Gone Too\n");
+    writeFile(system.filePath("blank.desktop"), "[Desktop Entry]\nType=Application\n");
     DesktopEntries entries({home.path(), system.path()});
     QVERIFY(!entries.find("gone", "Gone"));
     QVERIFY(!entries.find("blank", "Blank"));
@@ -76,7 +66,7 @@ class TestDesktopEntries : public QObject {
     QCOMPARE(::utimes(QFile::encodeName(home.path()).constData(), old), 0);
     DesktopEntries entries({home.path(), home.filePath("missing")});
     QVERIFY(!entries.find("late", "Late"));
-    write(home.filePath("late.desktop"), "[Desktop Entry]\nName=Late Comer\n");
+    writeFile(home.filePath("late.desktop"), "[Desktop Entry]\nName=Late Comer\n");
     const auto entry = entries.find("late", "Late");
     QVERIFY(entry);
     QCOMPARE(entry->name, QString("Late Comer"));

@@ -1,0 +1,315 @@
+#include "spices/Zandor/Audio.h"
+#include "spices/Zandor/linux/PulseAudioObjects.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+// How long the server may take to react; generous, since a loaded machine is slow.
+constexpr int serverTimeout = 10000;
+
+// pactl, the test's own witness of the server.
+QString pactl(const QStringList& args) {
+  QProcess p;
+  p.start("pactl", args);
+  if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
+  return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+QJsonArray pactlList(const char* what) {
+  return QJsonDocument::fromJson(pactl({"-f", "json", "list", what}).toUtf8()).array();
+}
+
+// The raw channel volumes pactl reports for a sink.
+QList<int> channelVolumes(const QString& sink) {
+  QList<int> out;
+  auto it = QRegularExpression(R"((\d+) /)").globalMatch(pactl({"get-sink-volume", sink}));
+  while (it.hasNext()) out << it.next().captured(1).toInt();
+  return out;
+}
+
+// The server tests run against: the test desktop's PulseAudio, or the one a
+// wrapper script names (PipeWire's), which also stops and starts it.
+QString serverScript() {
+  const QString script = qEnvironmentVariable("ORVIK_SOUND_SERVER_SCRIPT");
+  return script.isEmpty() ? qEnvironmentVariable("ORVIK_SOURCE_DIR") + "/scripts/desktop" : script;
+}
+bool onPipeWire() { return qEnvironmentVariable("ORVIK_SOUND_SERVER") == "pipewire"; }
+bool serverScript(const char* command) { return QProcess::execute(serverScript(), {command}) == 0; }
+
+// The sound server's own process, from the pid file both servers write.
+qint64 serverPid() {
+  QFile file(qEnvironmentVariable("XDG_RUNTIME_DIR") + "/pulse/pid");
+  return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
+}
+
+// A process's state letter from /proc (T: stopped).
+char processState(qint64 pid) {
+  QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!file.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray stat = file.readAll();
+  const qsizetype end = stat.lastIndexOf(')');  // the name may hold anything
+  return end >= 0 && end + 2 < stat.size() ? stat[end + 2] : 0;
+}
+
+// A null sink loaded for one test and unloaded at its end.
+class ProbeSink {
+ public:
+  ProbeSink(const QString& name, const QString& properties)
+      : module_(pactl({"load-module", "module-null-sink", "sink_name=" + name,
+                       "sink_properties=\"" + properties + "\""})) {}
+  ~ProbeSink() { unload(); }
+  ProbeSink(const ProbeSink&) = delete;
+  ProbeSink& operator=(const ProbeSink&) = delete;
+  bool loaded() const { return !module_.isEmpty(); }
+  void unload() {
+    if (loaded()) pactl({"unload-module", module_});
+    module_.clear();
+  }
+
+ private:
+  QString module_;
+};
+
+}  // namespace
+
+// The backend on the real sound server of the test desktop (or a PipeWire
+// server of its own). Every test leaves the server's own devices, defaults,
+// volumes and mutes as it found them.
+class TestPulseAudioObjects : public QObject {
+  Q_OBJECT
+
+  PulseAudioObjects objects_;
+  Audio audio_{objects_};
+
+  std::optional<AudioDevice> entry(const QString& name, bool input) const {
+    for (const AudioDevice& d : audio_.devices()) {
+      if (d.name == name && d.isInput == input) return d;
+    }
+    return std::nullopt;
+  }
+  QString defaultName(bool input) const {
+    for (const AudioDevice& d : audio_.devices()) {
+      if (d.isInput == input && d.isDefault) return d.name;
+    }
+    return {};
+  }
+  quint32 speakers() const { return entry("Built-in Speakers", false).value_or(AudioDevice{}).id; }
+
+ private slots:
+  void init() {
+    objects_.start();
+    QTRY_VERIFY_WITH_TIMEOUT(objects_.isConnected(), serverTimeout);
+  }
+  void cleanup() {
+    objects_.stop();
+    pactl({"set-default-sink", "speakers"});
+    pactl({"set-default-source", "microphone"});
+    for (const char* sink : {"speakers", "headphones"}) {
+      pactl({"set-sink-volume", sink, "100%"});
+      pactl({"set-sink-mute", sink, "0"});
+    }
+  }
+
+  // The entries are the server's sinks, then its sources other than
+  // monitors, each by the server's index, named by their descriptions, with
+  // ids of our own that are neither 0 nor 1 and never repeat.
+  void listsTheServersDevices() {
+    QStringList expected;
+    for (const bool sources : {false, true}) {
+      QList<std::pair<int, QString>> byIndex;
+      for (const QJsonValue v : pactlList(sources ? "sources" : "sinks")) {
+        const QJsonObject o = v.toObject();
+        // A source's "monitor_source" names the sink it monitors.
+        const QString monitorOf = o.value("monitor_source").toString();
+        if (sources && !monitorOf.isEmpty() && monitorOf != "n/a") continue;
+        byIndex.append({o.value("index").toInt(), o.value("description").toString()});
+      }
+      std::sort(byIndex.begin(), byIndex.end());
+      for (const auto& [index, description] : byIndex) expected << description + (sources ? " in" : " out");
+    }
+    QStringList listed;
+    QSet<quint32> ids;
+    for (const AudioDevice& d : audio_.devices()) {
+      listed << d.name + (d.isInput ? " in" : " out");
+      QVERIFY(d.id > AudioObject::system);
+      ids.insert(d.id);
+    }
+    QCOMPARE(listed, expected);
+    QCOMPARE(ids.size(), listed.size());
+    QCOMPARE(defaultName(false), QString("Built-in Speakers"));
+    QCOMPARE(defaultName(true), QString("Built-in Microphone"));
+    QCOMPARE(audio_.defaultDevice(false), speakers());
+  }
+
+  void transportWords_data() {
+    QTest::addColumn<QString>("properties");
+    QTest::addColumn<QString>("pulseWord");
+    QTest::addColumn<QString>("pipeWireWord");  // PipeWire marks its null sinks by a factory no argument changes
+    QTest::newRow("usb bus") << "device.bus=usb" << "USB" << "USB";
+    QTest::newRow("bluetooth bus") << "device.bus=bluetooth device.form_factor=headset" << "Bluetooth" << "Bluetooth";
+    QTest::newRow("hdmi profile") << "device.profile.name=hdmi-stereo" << "HDMI" << "HDMI";
+    QTest::newRow("raop") << "raop.hostname=192.0.2.7" << "AirPlay" << "AirPlay";
+    QTest::newRow("a plain null sink") << "" << "Virtual" << "Virtual";
+    QTest::newRow("a null sink is virtual before its form factor")
+        << "device.form_factor=internal" << "Virtual" << "Virtual";
+    QTest::newRow("internal, passing for hardware") << "device.class=sound device.form_factor=internal"
+                                                    << "Built in" << "Virtual";
+    QTest::newRow("pci, passing for hardware") << "device.class=sound device.bus=pci" << "Built in" << "Virtual";
+    QTest::newRow("nothing known, passing for hardware") << "device.class=sound" << "Other" << "Virtual";
+  }
+  void transportWords() {
+    QFETCH(QString, properties);
+    QFETCH(QString, pulseWord);
+    QFETCH(QString, pipeWireWord);
+    ProbeSink probe("orvik_probe", "device.description=Probe " + properties);
+    QVERIFY(probe.loaded());
+    QTRY_VERIFY_WITH_TIMEOUT(entry("Probe", false).has_value(), serverTimeout);
+    QCOMPARE(entry("Probe", false)->transport, onPipeWire() ? pipeWireWord : pulseWord);
+  }
+
+  // Each write shows in the picture at once and reaches the server.
+  void switchesTheDefaults() {
+    const auto headphones = entry("USB Headphones", false);
+    QVERIFY(headphones);
+    QVERIFY(audio_.setDefault(*headphones));
+    QCOMPARE(defaultName(false), QString("USB Headphones"));
+    QTRY_COMPARE_WITH_TIMEOUT(pactl({"get-default-sink"}), QString("headphones"), serverTimeout);
+
+    std::optional<AudioDevice> other;
+    for (const AudioDevice& d : audio_.devices()) {
+      if (d.isInput && !d.isDefault) other = d;
+    }
+    QVERIFY(other);
+    QVERIFY(audio_.setDefault(*other));
+    QCOMPARE(defaultName(true), other->name);
+    QCOMPARE(defaultName(false), QString("USB Headphones"));  // the output is left alone
+    QTRY_VERIFY_WITH_TIMEOUT(pactl({"get-default-source"}) != "microphone", serverTimeout);
+    QCOMPARE(defaultName(true), other->name);  // the server's answer agrees
+
+    pactl({"set-default-sink", "speakers"});  // made elsewhere: followed
+    QTRY_COMPARE_WITH_TIMEOUT(defaultName(false), QString("Built-in Speakers"), serverTimeout);
+  }
+
+  void setsTheVolumeKeepingTheBalance() {
+    const quint32 id = speakers();
+    pactl({"set-sink-volume", "speakers", "32768", "16384"});
+    QTRY_COMPARE_WITH_TIMEOUT(audio_.volume(id), std::optional<float>(0.5f), serverTimeout);  // the loudest channel
+    QVERIFY(audio_.setVolume(1.0f, id));
+    QCOMPARE(audio_.volume(id), std::optional<float>(1.0f));
+    QTRY_COMPARE_WITH_TIMEOUT(channelVolumes("speakers"), (QList<int>{65536, 32768}), serverTimeout);
+
+    pactl({"set-sink-volume", "speakers", "150%"});
+    QTRY_COMPARE_WITH_TIMEOUT(audio_.volume(id), std::optional<float>(1.5f), serverTimeout);  // the server's boost
+    QVERIFY(audio_.setVolume(2.0f, id));  // clamped by the layer
+    QTRY_COMPARE_WITH_TIMEOUT(channelVolumes("speakers"), (QList<int>{65536, 65536}), serverTimeout);
+
+    const auto microphone = entry("Built-in Microphone", true);
+    QVERIFY(microphone);
+    QCOMPARE(audio_.volume(microphone->id), std::nullopt);  // output volume only
+    QVERIFY(!audio_.setVolume(0.5f, microphone->id));
+  }
+
+  void mutes() {
+    const quint32 id = speakers();
+    QVERIFY(!audio_.isMuted(id));
+    QVERIFY(audio_.setMuted(true, id));
+    QVERIFY(audio_.isMuted(id));
+    QTRY_COMPARE_WITH_TIMEOUT(pactl({"get-sink-mute", "speakers"}), QString("Mute: yes"), serverTimeout);
+    QVERIFY(audio_.setMuted(false, id));
+    QTRY_COMPARE_WITH_TIMEOUT(pactl({"get-sink-mute", "speakers"}), QString("Mute: no"), serverTimeout);
+    QSignalSpy changed(&objects_, &AudioObjects::changed);
+    pactl({"set-sink-mute", "speakers", "1"});  // made elsewhere: followed, and told
+    QTRY_VERIFY_WITH_TIMEOUT(audio_.isMuted(id), serverTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!changed.isEmpty(), serverTimeout);
+  }
+
+  // A sink unloaded leaves the list and the others keep their ids; loaded
+  // again, the same sink has its id back.
+  void followsAnUnpluggedSink() {
+    const quint32 speakersId = speakers();
+    ProbeSink probe("orvik_probe", "device.description=Probe");
+    QTRY_VERIFY_WITH_TIMEOUT(entry("Probe", false).has_value(), serverTimeout);
+    const quint32 probeId = entry("Probe", false)->id;
+    QVERIFY(audio_.setDefault(*entry("Probe", false)));
+    probe.unload();
+    QTRY_VERIFY_WITH_TIMEOUT(!entry("Probe", false).has_value(), serverTimeout);
+    QCOMPARE(speakers(), speakersId);
+    QVERIFY(!audio_.setVolume(0.5f, probeId));  // gone
+    QVERIFY(!audio_.setDefault({probeId, "Probe", false, "Virtual", false}));
+
+    ProbeSink again("orvik_probe", "device.description=Probe");
+    QTRY_VERIFY_WITH_TIMEOUT(entry("Probe", false).has_value(), serverTimeout);
+    QCOMPARE(entry("Probe", false)->id, probeId);
+  }
+
+  // A stopped (hung) server holds up neither reads nor writes; what was
+  // written reaches it when it goes on.
+  void aHungServerHoldsNobodyUp() {
+    const qint64 pid = serverPid();
+    QVERIFY(pid > 0);
+    const quint32 id = speakers();
+    // Should a call hang after all, the server still goes on and the desktop stays usable.
+    QVERIFY(QProcess::startDetached("sh", {"-c", QStringLiteral("sleep 10; kill -CONT %1 2>/dev/null").arg(pid)}));
+    QCOMPARE(::kill(pid_t(pid), SIGSTOP), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(processState(pid), 'T', serverTimeout);  // stopping takes a moment
+    const bool written = audio_.setVolume(0.25f, id);
+    const bool muted = audio_.setMuted(true, id);
+    const auto volume = audio_.volume(id);
+    const auto listed = audio_.devices().size();
+    const bool stillStopped = processState(pid) == 'T';  // not woken by the safety net meanwhile
+    QCOMPARE(::kill(pid_t(pid), SIGCONT), 0);
+    QVERIFY(stillStopped);
+    QVERIFY(written);
+    QVERIFY(muted);
+    QCOMPARE(volume, std::optional<float>(0.25f));
+    QVERIFY(listed > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(channelVolumes("speakers"), (QList<int>{16384, 16384}), serverTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(pactl({"get-sink-mute", "speakers"}), QString("Mute: yes"), serverTimeout);
+  }
+
+  // Without a server there are no devices and writes fail at once; none is
+  // started for us, and when the server is back the backend is too, with the
+  // same ids for the same devices.
+  void reconnectsWhenTheServerComesBack() {
+    const quint32 id = speakers();
+    QVERIFY(serverScript("sound-stop"));
+    QTRY_VERIFY_WITH_TIMEOUT(!objects_.isConnected(), serverTimeout);
+    QVERIFY(audio_.devices().isEmpty());
+    QVERIFY(!audio_.setVolume(0.5f, id));
+    QVERIFY(!audio_.setDefault({id, "Built-in Speakers", false, "Built in", false}));
+    QCOMPARE(audio_.defaultDevice(false), AudioObject::none);
+    // Longer than one retry: no server may have been started meanwhile.
+    QTest::qWait(2500);
+    QVERIFY(pactl({"info"}).isEmpty());
+
+    QVERIFY(serverScript("sound-start"));
+    QTRY_VERIFY_WITH_TIMEOUT(objects_.isConnected(), serverTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(defaultName(false), QString("Built-in Speakers"), serverTimeout);
+    QCOMPARE(speakers(), id);
+    QVERIFY(audio_.setVolume(0.5f, id));
+    QTRY_COMPARE_WITH_TIMEOUT(channelVolumes("speakers"), (QList<int>{32768, 32768}), serverTimeout);
+  }
+
+  // Stopped, the backend holds no connection and knows no device.
+  void stopsCompletely() {
+    objects_.stop();
+    QVERIFY(!objects_.isConnected());
+    QVERIFY(audio_.devices().isEmpty());
+    QVERIFY(!audio_.setVolume(0.5f, 2));
+    objects_.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!audio_.devices().isEmpty(), serverTimeout);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestPulseAudioObjects)
+#include "tst_pulseaudioobjects.moc"
