@@ -104,15 +104,17 @@ Item {
             rig.copy("drop me")
             rig.copy("newest")
             const count = rig.changeCount()
-            let row = rows(panel)[2]
-            mouseMove(row, 20, row.height / 2)
-            tryVerify(() => findChild(row, "pinButton").visible)
-            mouseClick(findChild(row, "pinButton"))
+            // Both buttons come in together; the row lays them out before a click.
+            const buttonsOf = row => {
+                mouseMove(row, 20, row.height / 2)
+                const pin = findChild(row, "pinButton")
+                tryVerify(() => pin.visible && findChild(row, "forgetButton").visible)
+                waitForItemPolished(pin.parent)
+                return { pin: pin, forget: findChild(row, "forgetButton") }
+            }
+            mouseClick(buttonsOf(rows(panel)[2]).pin)
             compare(previews(panel), ["keep me", "newest", "drop me"])
-            row = rows(panel)[2]
-            mouseMove(row, 20, row.height / 2)
-            tryVerify(() => findChild(row, "forgetButton").visible)
-            mouseClick(findChild(row, "forgetButton"))
+            mouseClick(buttonsOf(rows(panel)[2]).forget)
             compare(previews(panel), ["keep me", "newest"])
             compare(findChild(panel, "count").text, "2 / 500")
             compare(rig.changeCount(), count)
