@@ -72,6 +72,22 @@ Rectangle {
 
     color: Orvik.kettle
 
+    // From the ground at the cut edge to clear.
+    component EdgeFade: Rectangle {
+        id: edge
+        required property bool atTop
+        required property bool shown
+        opacity: edge.shown ? 1 : 0
+        visible: opacity > 0
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.rgba(Orvik.kettle.r, Orvik.kettle.g, Orvik.kettle.b, edge.atTop ? 1 : 0) }
+            GradientStop { position: 1; color: Qt.rgba(Orvik.kettle.r, Orvik.kettle.g, Orvik.kettle.b, edge.atTop ? 0 : 1) }
+        }
+        Behavior on opacity {
+            NumberAnimation { duration: Pour.sip; easing.type: Easing.BezierSpline; easing.bezierCurve: Pour.curve }
+        }
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -173,35 +189,20 @@ Rectangle {
             }
 
             // The cut edges fade into the ground: rows run on past them.
-            Rectangle {
+            EdgeFade {
                 objectName: "topFade"
                 width: scroller.width
                 height: root.fade
-                opacity: scroller.contentY > 0 ? 1 : 0
-                visible: opacity > 0
-                gradient: Gradient {
-                    GradientStop { position: 0; color: Orvik.kettle }
-                    GradientStop { position: 1; color: Qt.rgba(Orvik.kettle.r, Orvik.kettle.g, Orvik.kettle.b, 0) }
-                }
-                Behavior on opacity {
-                    NumberAnimation { duration: Pour.sip; easing.type: Easing.BezierSpline; easing.bezierCurve: Pour.curve }
-                }
+                atTop: true
+                shown: scroller.contentY > 0
             }
-
-            Rectangle {
+            EdgeFade {
                 objectName: "bottomFade"
                 y: scroller.height - height
                 width: scroller.width
                 height: root.fade
-                opacity: scroller.contentY + scroller.height < scroller.contentHeight - 1 ? 1 : 0
-                visible: opacity > 0
-                gradient: Gradient {
-                    GradientStop { position: 0; color: Qt.rgba(Orvik.kettle.r, Orvik.kettle.g, Orvik.kettle.b, 0) }
-                    GradientStop { position: 1; color: Orvik.kettle }
-                }
-                Behavior on opacity {
-                    NumberAnimation { duration: Pour.sip; easing.type: Easing.BezierSpline; easing.bezierCurve: Pour.curve }
-                }
+                atTop: false
+                shown: scroller.contentY + scroller.height < scroller.contentHeight - 1
             }
         }
 
