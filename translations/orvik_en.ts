@@ -316,15 +316,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Vantor — click to show hidden tray icons</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Reveal when the pointer reaches the panel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your panel&apos;s tray places and orders its icons itself. Icons placed left of Vantor&apos;s divider are hidden. Icons right of it always stay visible.</source>
+        <source>Vantor — click to switch between showing and hiding. Your tray keeps every icon in view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your panel&apos;s tray places and orders its icons itself and keeps every one of them in view, so Vantor cannot hide other programs&apos; icons. Its divider is an icon of its own: a click switches between showing and hiding, it tidies itself away again after the delay you choose, and it counts how often you look.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -343,6 +343,13 @@
     <name>Regulator</name>
     <message>
         <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpiceList</name>
+    <message>
+        <source>Spices</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -420,6 +427,38 @@
     </message>
     <message>
         <source>Arranging your icons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opened today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Often — maybe move one out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How often you went looking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most recent look</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not yet today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hides after</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Then it tidies itself away</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
