@@ -429,6 +429,17 @@ Item {
             verify(add.x >= card.x && add.x + add.width <= card.x + card.width)
         }
 
+        // A short name that fits never breaks inside a word (it did: "Hes" / "k").
+        function test_everyNameStandsOnOneLine_data() {
+            return ["vantor", "brumel", "ostrel", "pellow", "hesk", "drummet", "lumbra", "nerrin", "zandor", "crimble"]
+                .map(id => ({ tag: id, id: id }))
+        }
+        function test_everyNameStandsOnOneLine(data) {
+            const view = dashboard(fixture.stall([], { "stall.selection": data.id }), 960, 640)
+            const name = findChild(sheetOf(view), "detailName")
+            tryCompare(name, "lineCount", 1)
+        }
+
         function test_screenshot_data() {
             return [
                 { tag: "dashboard", selection: "pellow", hover: "", w: 960, h: 640 },
