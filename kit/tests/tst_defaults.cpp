@@ -22,7 +22,7 @@ class TestDefaults : public QObject {
     QTest::newRow("whole double") << QVariant(8.0);
     QTest::newRow("string") << QVariant(QString("lumbra"));
     QTest::newRow("empty string") << QVariant(QString(""));
-    QTest::newRow("data") << QVariant(QByteArray("[{\"bundleID\":\"a\"}]\0\xff", 22));
+    QTest::newRow("data") << QVariant(QByteArrayLiteral("[{\"bundleID\":\"a\"}]\0\xff"));
   }
   void eachTypeRoundTripsThroughTheFile() {
     QFETCH(QVariant, value);
