@@ -1,10 +1,13 @@
-# -DORVIK_SANITIZE=ON builds the whole project with AddressSanitizer,
-# LeakSanitizer and UndefinedBehaviorSanitizer, in a build folder of its own
-# (build-sanitize/). Qt and the other system libraries stay the
-# distribution's, uninstrumented.
+# Instrumented builds, each in a build folder of its own:
+#   -DORVIK_SANITIZE=ON  the whole project with AddressSanitizer, LeakSanitizer
+#                        and UndefinedBehaviorSanitizer (build-sanitize/)
+#   -DORVIK_FUZZ=ON      the same, plus libFuzzer's coverage, and the fuzz
+#                        targets; clang only (build-fuzz/)
+# Qt and the other system libraries stay the distribution's, uninstrumented.
 option(ORVIK_SANITIZE "Build with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(ORVIK_FUZZ "Build the libFuzzer targets in fuzz/ (clang)" OFF)
 
-if(NOT ORVIK_SANITIZE)
+if(NOT ORVIK_SANITIZE AND NOT ORVIK_FUZZ)
   return()
 endif()
 
@@ -13,6 +16,14 @@ endif()
 set(orvik_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=address -fno-omit-frame-pointer)
 add_compile_options(${orvik_sanitizers})
 add_link_options(${orvik_sanitizers})
+
+if(ORVIK_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "ORVIK_FUZZ needs clang (-DCMAKE_CXX_COMPILER=clang++-14)")
+  endif()
+  # Coverage for libFuzzer in every object; only the targets link its main.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 # Every ctest run in this build folder reads the runtime options from here, so
 # a test run by hand fails on a report just as in scripts/test.
