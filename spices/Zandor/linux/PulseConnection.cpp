@@ -14,10 +14,13 @@ namespace {
 // as soon as we are in must not spin us).
 constexpr pa_usec_t retryDelay = 2 * PA_USEC_PER_SEC;
 constexpr pa_usec_t restartDelay = PA_USEC_PER_SEC / 10;
-// PipeWire can name a default it has not settled yet ("@DEFAULT_SINK@") and
-// then settle it without a word: ask again a few times.
+// PipeWire can name a default it has not settled yet ("@DEFAULT_SINK@", or a
+// device just removed) and then settle it without a word, seconds later on a
+// busy machine: ask again, often at first, then every 2 seconds (the pace the
+// switcher follows the system at), until it names one it lists.
 constexpr pa_usec_t recheckDelay = PA_USEC_PER_SEC / 2;
-constexpr int maxRechecks = 10;
+constexpr int quickRechecks = 10;
+constexpr pa_usec_t slowRecheckDelay = 2 * PA_USEC_PER_SEC;
 
 bool isPlaceholder(const QByteArray& name) { return name.startsWith("@DEFAULT_"); }
 
@@ -119,6 +122,7 @@ void PulseConnection::forget() {
   writes_.clear();  // a connection's operations end with it, unanswered
   sinks_.clear();
   sources_.clear();
+  monitors_.clear();
   defaultSink_.clear();
   defaultSource_.clear();
   pendingDefaultSink_ = 0;
@@ -238,7 +242,11 @@ void PulseConnection::onServer(pa_context*, const pa_server_info* info, void* se
 template <class Info>
 void PulseConnection::upsert(bool isSink, const Info& info) {
   if constexpr (std::is_same_v<Info, pa_source_info>) {
-    if (info.monitor_of_sink != PA_INVALID_INDEX) return;  // the sound a sink plays, not an input
+    // The sound a sink plays, not an input.
+    if (info.monitor_of_sink != PA_INVALID_INDEX) {
+      monitors_[info.index] = info.name;
+      return;
+    }
   }
   Device& d = (isSink ? sinks_ : sources_)[info.index];
   const bool fresh = d.id == 0;
@@ -255,22 +263,47 @@ void PulseConnection::upsert(bool isSink, const Info& info) {
 }
 
 void PulseConnection::remove(bool isSink, uint32_t index) {
+  QByteArray name;
   Devices& devices = isSink ? sinks_ : sources_;
-  const auto it = devices.find(index);
-  if (it == devices.end()) return;
-  devices.erase(it);
-  publish();
+  if (const auto it = devices.find(index); it != devices.end()) {
+    name = it->second.name;
+    devices.erase(it);
+    publish();
+  } else if (const auto monitor = monitors_.find(index); !isSink && monitor != monitors_.end()) {
+    name = monitor->second;
+    monitors_.erase(monitor);
+  } else {
+    return;
+  }
+  // The server picks another default, and PipeWire's may not say which: ask.
+  if (name == (isSink ? defaultSink_ : defaultSource_) && context_) {
+    rechecks_ = 0;
+    sent(pa_context_get_server_info(context_, onServer, this));
+  }
 }
 
 void PulseConnection::takeServer(const pa_server_info& info) {
   if (pendingDefaultSink_ == 0) defaultSink_ = info.default_sink_name;
   if (pendingDefaultSource_ == 0) defaultSource_ = info.default_source_name;
-  if (!isPlaceholder(defaultSink_) && !isPlaceholder(defaultSource_)) {
+  if (defaultsSettled()) {
     rechecks_ = 0;
-  } else if (rechecks_ < maxRechecks) {
-    ++rechecks_;
-    arm(recheckDelay, recheck_);
+  } else {
+    arm(rechecks_ < quickRechecks ? recheckDelay : slowRecheckDelay, recheck_);
+    if (rechecks_ < quickRechecks) ++rechecks_;
   }
+}
+
+// Whether each default names a device the server lists, or there is none to name.
+bool PulseConnection::defaultsSettled() const {
+  const auto names = [](const Devices& devices, const QByteArray& name) {
+    return std::any_of(devices.begin(), devices.end(), [&](const auto& entry) { return entry.second.name == name; });
+  };
+  const bool monitor = std::any_of(monitors_.begin(), monitors_.end(),
+                                   [this](const auto& entry) { return entry.second == defaultSource_; });
+  const bool sink = sinks_.empty() ? !isPlaceholder(defaultSink_) : names(sinks_, defaultSink_);
+  const bool source = sources_.empty() && monitors_.empty() ? !isPlaceholder(defaultSource_)
+                                                            : names(sources_, defaultSource_) || monitor;
+  return sink && source;
 }
 
 quint32 PulseConnection::idFor(bool isSink, const QByteArray& name) {

@@ -180,8 +180,8 @@ class TestPulseAudioObjects : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!changed.isEmpty(), serverTimeout);
   }
 
-  // A sink unloaded leaves the list and the others keep their ids; loaded
-  // again, the same sink has its id back.
+  // A sink unloaded leaves the list and the others keep their ids, and the
+  // server's next default is marked; loaded again, the same sink has its id back.
   void followsAnUnpluggedSink() {
     const quint32 speakersId = speakers();
     ProbeSink probe("orvik_probe", "device.description=Probe");
@@ -190,6 +190,7 @@ class TestPulseAudioObjects : public QObject {
     QVERIFY(audio_.setDefault(*entry("Probe", false)));
     probe.unload();
     QTRY_VERIFY_WITH_TIMEOUT(!entry("Probe", false).has_value(), serverTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!defaultName(false).isEmpty(), serverTimeout);  // PipeWire may not announce it
     QCOMPARE(speakers(), speakersId);
     QVERIFY(!audio_.setVolume(0.5f, probeId));  // gone
     QVERIFY(!audio_.setDefault({probeId, "Probe", false, "Virtual", false}));
