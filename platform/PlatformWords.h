@@ -24,6 +24,7 @@ class PlatformWords : public QObject {
   Q_PROPERTY(QString dividerToolTip READ dividerToolTip CONSTANT)
   Q_PROPERTY(QString revealOnHover READ revealOnHover CONSTANT)
   Q_PROPERTY(QString hiderHelp READ hiderHelp CONSTANT)
+  Q_PROPERTY(QString soundSummary READ soundSummary CONSTANT)
 
  public:
   using QObject::QObject;
@@ -81,4 +82,7 @@ class PlatformWords : public QObject {
     return tr("Your panel's tray places and orders its icons itself. Icons placed left of Vantor's divider "
               "are hidden. Icons right of it always stay visible.");
   }
+
+  // The sound switcher.
+  static QString soundSummary() { return tr("Switches where sound goes, without opening the sound settings."); }
 };
