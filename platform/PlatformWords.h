@@ -25,6 +25,7 @@ class PlatformWords : public QObject {
   Q_PROPERTY(QString revealOnHover READ revealOnHover CONSTANT)
   Q_PROPERTY(QString hiderHelp READ hiderHelp CONSTANT)
   Q_PROPERTY(QString soundSummary READ soundSummary CONSTANT)
+  Q_PROPERTY(QString perAppVolume READ perAppVolume CONSTANT)
 
  public:
   using QObject::QObject;
@@ -85,4 +86,8 @@ class PlatformWords : public QObject {
 
   // The sound switcher.
   static QString soundSummary() { return tr("Switches where sound goes, without opening the sound settings."); }
+  static QString perAppVolume() {
+    return tr("Per-app volume is set in your desktop's sound settings or a mixer such as pavucontrol. Zandor "
+              "switches devices and sets the system level.");
+  }
 };
