@@ -10,9 +10,9 @@
 namespace {
 
 // A list written as ids, "*" marking the default: "1 2* 3".
-QList<AudioDevice> devices(const QString& spec) {
+QList<AudioDevice> devices(const QString& text) {
   QList<AudioDevice> out;
-  for (QString word : spec.split(' ', Qt::SkipEmptyParts)) {
+  for (QString word : text.split(' ', Qt::SkipEmptyParts)) {
     const bool isDefault = word.endsWith('*');
     if (isDefault) word.chop(1);
     out.append({word.toUInt(), "Device " + word, false, "USB", isDefault});
@@ -20,7 +20,7 @@ QList<AudioDevice> devices(const QString& spec) {
   return out;
 }
 
-QString spec(const QList<AudioDevice>& list) {
+QString marks(const QList<AudioDevice>& list) {
   QStringList words;
   for (const AudioDevice& d : list) words << QString::number(d.id) + (d.isDefault ? "*" : "");
   return words.join(' ');
@@ -59,7 +59,7 @@ class TestDeviceRows : public QObject {
     QSignalSpy changed(&rows, &DeviceRows::devicesChanged);
 
     rows.setDevices(devices(after));
-    QCOMPARE(spec(rows.devices()), after);
+    QCOMPARE(marks(rows.devices()), after);
     QCOMPARE(rows.count(), devices(after).size());
     QCOMPARE(reset.size(), resets ? 1 : 0);
     QCOMPARE(changed.size(), 1);
@@ -91,7 +91,7 @@ class TestDeviceRows : public QObject {
     DeviceRows rows;
     const QList<AudioDevice> list = devices("7 8*");
     rows.setDeviceList({QVariant::fromValue(list[0]), QString("7"), QVariant(), QVariant::fromValue(list[1])});
-    QCOMPARE(spec(rows.devices()), QString("7 8*"));
+    QCOMPARE(marks(rows.devices()), QString("7 8*"));
     QCOMPARE(rows.deviceList().size(), 2);
     QCOMPARE(rows.roleNames().value(DeviceRows::DeviceRole), QByteArray("device"));
   }
