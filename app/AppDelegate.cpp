@@ -76,6 +76,8 @@ void AppDelegate::loadTick(double cpu) {
 }
 
 void AppDelegate::clicked(StatusItem::Click button) {
+  // The middle button is the tray host's (some paste or close with it).
+  if (button == StatusItem::Click::Middle) return;
   if (button == StatusItem::Click::Right) {
     showDashboard();
     return;

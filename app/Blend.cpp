@@ -2,6 +2,7 @@
 
 #include "kit/Stall.h"
 #include "spices/Brumel/BrumelSpice.h"
+#include "spices/Hesk/HeskSpice.h"
 #include "spices/Pellow/PellowSpice.h"
 #include "spices/Vantor/VantorSpice.h"
 #include "spices/Zandor/ZandorSpice.h"
@@ -13,6 +14,7 @@ std::unique_ptr<Stall> Blend::build(const Context& context) {
   stall->add(new VantorSpice(context));
   stall->add(new BrumelSpice(context));
   stall->add(new PellowSpice(context));
+  stall->add(new HeskSpice(context));
   stall->add(new ZandorSpice(context));
   return stall;
 }

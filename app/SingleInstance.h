@@ -1,14 +1,18 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
-// One Orvik per user session: a lock file in the session's runtime folder.
-// A lock left by a process that died is taken over.
+// One Orvik per user session: an flock on a file in the session's runtime
+// folder. The kernel lets go of it when the holder dies, however it dies, so
+// nothing left in the file can keep a later start out.
 class SingleInstance {
  public:
   // `folder` defaults to $XDG_RUNTIME_DIR (the user's temporary folder without one).
   explicit SingleInstance(const QString& folder = defaultFolder());
+  ~SingleInstance();
+  SingleInstance(const SingleInstance&) = delete;
+  SingleInstance& operator=(const SingleInstance&) = delete;
+
   // False when another live Orvik holds the lock.
   bool acquire();
   QString path() const { return path_; }
@@ -16,5 +20,5 @@ class SingleInstance {
 
  private:
   QString path_;
-  QLockFile lock_;
+  int fd_ = -1;
 };

@@ -6,6 +6,7 @@
 # `pactl set-default-sink`, each a process that connects, asks and waits.
 #   bench/zandor-sound.sh [build dir]   (in a desktop: eval "$(scripts/desktop start)")
 set -euo pipefail
+"$(dirname "$0")/../scripts/setup" bench
 build=${1:-build}
 out=$(mktemp -d)
 trap 'pactl set-default-sink speakers >/dev/null 2>&1 || true; rm -rf "$out"' EXIT

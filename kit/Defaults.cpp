@@ -9,6 +9,11 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 bool Defaults::isStorable(const QVariant& value) {
   switch (value.typeId()) {
     case QMetaType::Bool:
@@ -106,13 +111,43 @@ QVariant decode(const QJsonValue& j) {
         if (ok) return QVariant(n);
       }
       if (o.size() == 1 && o.value("data").isString()) {
-        return QVariant(QByteArray::fromBase64(o.value("data").toString().toLatin1()));
+        auto bytes = QByteArray::fromBase64Encoding(o.value("data").toString().toLatin1(),
+                                                    QByteArray::AbortOnBase64DecodingErrors);
+        if (bytes) return QVariant(*bytes);
       }
       return {};
     }
     default:
       return {};
   }
+}
+
+enum class Read { Missing, Unreadable, Done };
+
+// Only a regular file, opened without blocking (a FIFO would wait for a writer)
+// and read no further than `limit` (a link to /dev/zero never ends).
+Read readAtMost(const QString& path, qint64 limit, QByteArray* out) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? Read::Missing : Read::Unreadable;
+  struct stat st {};
+  Read result = Read::Unreadable;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= limit) {
+    out->resize(limit + 1);  // one byte more tells a file that grew past the limit
+    qint64 got = 0;
+    for (;;) {
+      const ssize_t n = ::read(fd, out->data() + got, static_cast<size_t>(out->size() - got));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        if (n == 0 && got <= limit) result = Read::Done;
+        break;
+      }
+      got += n;
+      if (got > limit) break;
+    }
+    out->resize(got);
+  }
+  ::close(fd);
+  return result;
 }
 
 }  // namespace
@@ -126,30 +161,40 @@ QString JsonFileDefaults::standardPath() {
 }
 
 void JsonFileDefaults::load() {
-  QFile file(path_);
-  if (!file.exists()) return;
-  if (!file.open(QIODevice::ReadOnly)) return;
-  const QByteArray bytes = file.readAll();
-  file.close();
+  QByteArray bytes;
+  const Read read = readAtMost(path_, sizeLimit, &bytes);
+  if (read == Read::Missing) return;
   QJsonParseError error{};
-  const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-  if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-    // Keep what the user had: move it aside and start empty.
+  const QJsonDocument doc = read == Read::Done ? QJsonDocument::fromJson(bytes, &error) : QJsonDocument();
+  if (read != Read::Done || error.error != QJsonParseError::NoError || !doc.isObject()) {
+    // Keep what the user had: move it aside and start empty. What cannot be
+    // moved aside is never written over.
     const QString stamp = QDateTime::currentDateTimeUtc().toString("yyyyMMdd-HHmmss");
     QString aside = path_ + ".unreadable-" + stamp;
     for (int n = 1; QFile::exists(aside); ++n) aside = path_ + ".unreadable-" + stamp + "-" + QString::number(n);
-    if (QFile::rename(path_, aside)) setAside_ = aside;
+    // A plain rename: QFile::rename falls back to copying, which a FIFO or /dev/zero never finishes.
+    if (::rename(QFile::encodeName(path_).constData(), QFile::encodeName(aside).constData()) == 0) {
+      setAside_ = aside;
+    } else {
+      writable_ = false;
+    }
     return;
   }
   const QJsonObject root = doc.object();
   for (auto it = root.begin(); it != root.end(); ++it) {
     const QVariant v = decode(it.value());
-    if (v.isValid()) values_.insert(it.key(), v);
+    if (v.isValid()) {
+      values_.insert(it.key(), v);
+    } else {
+      undecoded_.insert(it.key(), it.value());
+    }
   }
 }
 
 void JsonFileDefaults::save() {
-  QJsonObject root;
+  if (!writable_) return;
+  // Values this version cannot read stay as they were, for whoever wrote them.
+  QJsonObject root = undecoded_;
   for (auto it = values_.cbegin(); it != values_.cend(); ++it) root.insert(it.key(), encode(it.value()));
   QDir().mkpath(QFileInfo(path_).absolutePath());
   QSaveFile file(path_);
@@ -160,11 +205,14 @@ void JsonFileDefaults::save() {
 
 void JsonFileDefaults::setObject(const QString& key, const QVariant& value) {
   if (!isStorable(value)) return;
+  undecoded_.remove(key);
   values_.insert(key, normalised(value));
   save();
 }
 
 void JsonFileDefaults::remove(const QString& key) {
-  if (values_.remove(key) == 0) return;
+  const bool held = values_.remove(key) > 0;
+  if (!held && !undecoded_.contains(key)) return;
+  undecoded_.remove(key);
   save();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -42,7 +43,9 @@ class Defaults : public QObject {
 };
 
 // Defaults in a JSON file, written through on every change with an atomic
-// replace: a kill at any moment leaves the old file or the new one.
+// replace: a kill at any moment leaves the old file or the new one. A file
+// that cannot be read or parsed is moved aside, never written over; values
+// that do not decode are not offered but stay in the file.
 class JsonFileDefaults final : public Defaults {
   Q_OBJECT
  public:
@@ -59,6 +62,8 @@ class JsonFileDefaults final : public Defaults {
   QString path() const { return path_; }
   // Where an unreadable file was moved on load; empty when none was.
   QString setAsidePath() const { return setAside_; }
+  // Settings are a few kilobytes; a file beyond this is not ours to read.
+  static constexpr qint64 sizeLimit = 1024 * 1024;
 
  private:
   void load();
@@ -66,5 +71,7 @@ class JsonFileDefaults final : public Defaults {
 
   QString path_;
   QString setAside_;
+  bool writable_ = true;
   QMap<QString, QVariant> values_;
+  QJsonObject undecoded_;
 };

@@ -1,7 +1,11 @@
 #pragma once
 
+class AppIcons;
+class Files;
+class Monitors;
 class Pasteboard;
 class StatusBar;
+class WindowControl;
 class WindowTrust;
 class Workspace;
 
@@ -13,4 +17,8 @@ struct Desktop {
   WindowTrust* windowTrust = nullptr;
   Pasteboard* pasteboard = nullptr;
   Workspace* workspace = nullptr;
+  Files* files = nullptr;
+  WindowControl* windowControl = nullptr;
+  Monitors* monitors = nullptr;
+  AppIcons* appIcons = nullptr;
 };

@@ -24,6 +24,8 @@ class PlatformWords : public QObject {
   Q_PROPERTY(QString dividerToolTip READ dividerToolTip CONSTANT)
   Q_PROPERTY(QString revealOnHover READ revealOnHover CONSTANT)
   Q_PROPERTY(QString hiderHelp READ hiderHelp CONSTANT)
+  Q_PROPERTY(QString noBattery READ noBattery CONSTANT)
+  Q_PROPERTY(QString cycleRating READ cycleRating CONSTANT)
   Q_PROPERTY(QString soundSummary READ soundSummary CONSTANT)
   Q_PROPERTY(QString perAppVolume READ perAppVolume CONSTANT)
 
@@ -83,6 +85,12 @@ class PlatformWords : public QObject {
     return tr("Your panel's tray places and orders its icons itself. Icons placed left of Vantor's divider "
               "are hidden. Icons right of it always stay visible.");
   }
+
+  // The battery watch.
+  static QString noBattery() { return tr("This computer has no battery."); }
+  // What the battery's cycle count is measured against; Linux does not tell
+  // a battery's own rating.
+  static QString cycleRating() { return tr("Most are rated 300 to 1000"); }
 
   // The sound switcher.
   static QString soundSummary() { return tr("Switches where sound goes, without opening the sound settings."); }

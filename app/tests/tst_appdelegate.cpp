@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 #include "app/Updates.h"
+#include "kit/ChaiGlassRenderer.h"
 #include "kit/Defaults.h"
 #include "kit/testing/MemoryDefaults.h"
 #include "kit/Environment.h"
@@ -126,6 +127,14 @@ class TestAppDelegate : public QObject {
     QVERIFY(!f.updates.canCheck());
   }
 
+  void theGlassIsDrawnInTheTraysColour() {
+    Fixture f;
+    f.launch();
+    const QColor dark(0x22, 0x22, 0x22);
+    f.bar.setForeground(dark);
+    QCOMPARE(f.bar.image(f.item()), ChaiGlassRenderer::statusImage(0, 0, 22, 1, dark));
+  }
+
   void firstWindow_data() {
     QTest::addColumn<bool>("openDashboard");
     QTest::addColumn<QVariant>("hasLaunched");
@@ -232,9 +241,13 @@ class TestAppDelegate : public QObject {
     f.click();
     QVERIFY(d.panel()->isShown());
     QCOMPARE(f.windows.popovers, 1);  // made once, reused
-    // A middle click toggles too; only the right button means the dashboard.
+    // A middle click does nothing, with the popover open or closed.
+    f.click(StatusItem::Click::Middle);
+    QVERIFY(d.panel()->isShown());
+    f.click();
     f.click(StatusItem::Click::Middle);
     QVERIFY(!d.panel()->isShown());
+    QVERIFY(!d.dashboard());
   }
 
   void popoverClosingItselfCoolsAndEatsItsClick() {

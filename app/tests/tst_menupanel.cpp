@@ -24,7 +24,9 @@ class Setup : public QuickTestSetup {
  private:
   Stall stall_{context};
   Updates updates_{Updates::Bundle{}};
-  Updates runningUpdates_{Updates::Bundle{QStringLiteral("https://orvik.example/feed.json"), QStringLiteral("key")}};
+  // Any 32 bytes make a key the updater starts with.
+  Updates runningUpdates_{Updates::Bundle{QStringLiteral("https://orvik.example/feed.json"),
+                                          QString::fromLatin1(QByteArray(32, '\x2a').toBase64())}};
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(menupanel, Setup)

@@ -2,6 +2,7 @@
 #include "app/Demo.h"
 #include "app/ShellWindows.h"
 #include "app/SingleInstance.h"
+#include "app/UnixSignals.h"
 #include "app/Updates.h"
 #include "kit/Defaults.h"
 #include "kit/testing/MemoryDefaults.h"
@@ -17,10 +18,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <cerrno>
+#include <csignal>
+#include <memory>
 #include <optional>
+
+#include <openssl/evp.h>
 
 using Outcome = Updates::Outcome;
 Q_DECLARE_METATYPE(Outcome)
@@ -30,6 +39,74 @@ void touch(const QString& path) {
   QFile f(path);
   QVERIFY(f.open(QIODevice::WriteOnly));
 }
+
+// An Ed25519 key pair made for the test.
+class KeyPair {
+ public:
+  QByteArray publicKey() const {
+    QByteArray raw(32, '\0');
+    size_t size = 32;
+    EVP_PKEY_get_raw_public_key(key_.get(), reinterpret_cast<unsigned char*>(raw.data()), &size);
+    return raw;
+  }
+  QByteArray sign(const QByteArray& message) const {
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    QByteArray signature(64, '\0');
+    size_t size = 64;
+    EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key_.get());
+    EVP_DigestSign(context.get(), reinterpret_cast<unsigned char*>(signature.data()), &size,
+                   reinterpret_cast<const unsigned char*>(message.constData()), static_cast<size_t>(message.size()));
+    return signature;
+  }
+
+ private:
+  std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key_{EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"),
+                                                           &EVP_PKEY_free};
+};
+
+// A reply with a body, or a 404 without one, finished on the next turn of the loop.
+class CannedReply final : public QNetworkReply {
+ public:
+  CannedReply(const QNetworkRequest& request, std::optional<QByteArray> body, QObject* parent)
+      : QNetworkReply(parent), body_(body.value_or(QByteArray())) {
+    setRequest(request);
+    setUrl(request.url());
+    setOperation(QNetworkAccessManager::GetOperation);
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    if (!body) setError(ContentNotFoundError, QStringLiteral("not found"));
+    QTimer::singleShot(0, this, [this] {
+      setFinished(true);
+      emit finished();
+    });
+  }
+  void abort() override {}
+  bool isSequential() const override { return true; }
+  qint64 bytesAvailable() const override { return body_.size() - at_ + QNetworkReply::bytesAvailable(); }
+
+ protected:
+  qint64 readData(char* data, qint64 max) override {
+    const qint64 n = std::min(max, body_.size() - at_);
+    std::memcpy(data, body_.constData() + at_, static_cast<size_t>(n));
+    at_ += n;
+    return n;
+  }
+
+ private:
+  QByteArray body_;
+  qint64 at_ = 0;
+};
+
+// Serves the bodies it holds by address; anything else is not found.
+class CannedNetwork final : public QNetworkAccessManager {
+ public:
+  QHash<QUrl, QByteArray> bodies;
+
+ protected:
+  QNetworkReply* createRequest(Operation, const QNetworkRequest& request, QIODevice*) override {
+    const auto it = bodies.constFind(request.url());
+    return new CannedReply(request, it == bodies.cend() ? std::nullopt : std::optional(*it), this);
+  }
+};
 }  // namespace
 
 // The shell's pieces that need neither windows nor network.
@@ -101,7 +178,7 @@ class TestShellParts : public QObject {
     const auto stall = Blend::build(context);
     QStringList ids;
     for (const Spice* s : stall->spices()) ids << s->id();
-    QCOMPARE(ids, QStringList({"vantor", "brumel", "pellow", "zandor"}));
+    QCOMPARE(ids, QStringList({"vantor", "brumel", "pellow", "hesk", "zandor"}));
     QCOMPARE(stall->selection(), QString("vantor"));
     QCOMPARE(stall->steepingCount(), 3);
     stall->restAll();
@@ -143,8 +220,9 @@ class TestShellParts : public QObject {
     QTest::addColumn<QString>("feed");
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("canCheck");
-    const QString key = "bWVyZWx5IGEga2V5";
+    const QString key = QString::fromLatin1(QByteArray(32, '\x2a').toBase64());
     QTest::newRow("neither") << "" << "" << false;
+    QTest::newRow("a key that is not 32 bytes") << "https://orvik.example/feed.json" << "bWVyZWx5IGEga2V5" << false;
     QTest::newRow("no key") << "https://orvik.example/feed.json" << "" << false;
     QTest::newRow("no feed") << "" << key << false;
     QTest::newRow("plain http") << "http://orvik.example/feed.json" << key << false;
@@ -205,6 +283,82 @@ class TestShellParts : public QObject {
     if (release) QCOMPARE(release->link, link);
   }
 
+  void updatesReadTheKeyInBase64OrHex_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("read");
+    const QByteArray raw = QByteArray::fromHex("d75a980182b10ab7d54bfed3c964073a0ee172f3daa62325af021a68f707511a");
+    QTest::newRow("base64") << QString::fromLatin1(raw.toBase64()) << true;
+    QTest::newRow("hex") << QString::fromLatin1(raw.toHex()) << true;
+    QTest::newRow("hex in capitals, blanks around") << " " + QString::fromLatin1(raw.toHex()).toUpper() + "\n" << true;
+    QTest::newRow("31 bytes") << QString::fromLatin1(raw.left(31).toBase64()) << false;
+    QTest::newRow("63 hex digits") << QString::fromLatin1(raw.toHex()).left(63) << false;
+    QTest::newRow("not base64") << "!!!not a key!!!" << false;
+  }
+  void updatesReadTheKeyInBase64OrHex() {
+    QFETCH(QString, text);
+    QFETCH(bool, read);
+    const auto key = Updates::publicKey(text);
+    QCOMPARE(key.has_value(), read);
+    if (read) QCOMPARE(key->toHex(), QByteArray("d75a980182b10ab7d54bfed3c964073a0ee172f3daa62325af021a68f707511a"));
+  }
+
+  void updatesVerifyTheFeedsSignature_data() {
+    QTest::addColumn<QString>("tamper");
+    QTest::newRow("signed") << "";
+    QTest::newRow("a byte of the feed changed") << "feed";
+    QTest::newRow("signed by another key") << "key";
+    QTest::newRow("signature cut short") << "short";
+    QTest::newRow("no signature") << "empty";
+  }
+  void updatesVerifyTheFeedsSignature() {
+    QFETCH(QString, tamper);
+    const KeyPair ours, theirs;
+    QByteArray feed("{\"version\":\"9.0\"}\n");
+    QByteArray signature = (tamper == "key" ? theirs : ours).sign(feed);
+    if (tamper == "feed") feed[13] = '8';
+    if (tamper == "short") signature.chop(1);
+    if (tamper == "empty") signature.clear();
+    QCOMPARE(Updates::isSignedBy(feed, signature, ours.publicKey()), tamper.isEmpty());
+  }
+
+  // The check the user asks for: nothing of the feed is told unless its signature holds.
+  void updatesTellOnlyASignedFeed_data() {
+    QTest::addColumn<QString>("signature");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::newRow("signed") << "ours" << Outcome::Newer;
+    QTest::newRow("no signature") << "" << Outcome::Failed;
+    QTest::newRow("signed by another key") << "theirs" << Outcome::Failed;
+    QTest::newRow("the signature of other bytes") << "other" << Outcome::Failed;
+  }
+  void updatesTellOnlyASignedFeed() {
+    QFETCH(QString, signature);
+    QFETCH(Outcome, outcome);
+    const KeyPair ours, theirs;
+    const QUrl feed("https://orvik.example/feed.json");
+    const QByteArray body("{\"version\":\"9.0\",\"link\":\"https://orvik.example/get\"}");
+    CannedNetwork network;
+    network.bodies.insert(feed, body);
+    const QUrl signed_("https://orvik.example/feed.json.sig");
+    if (signature == "ours") network.bodies.insert(signed_, ours.sign(body));
+    if (signature == "theirs") network.bodies.insert(signed_, theirs.sign(body));
+    if (signature == "other") network.bodies.insert(signed_, ours.sign(body + " "));
+    Updates updates({feed.toString(), QString::fromLatin1(ours.publicKey().toBase64())});
+    updates.setNetwork(&network);
+    std::optional<Outcome> told;
+    Updates::Release release;
+    updates.setTeller([&](Outcome o, const Updates::Release& r) {
+      told = o;
+      release = r;
+    });
+    QCoreApplication::setApplicationVersion("0.1.0");
+    updates.begin();
+    QVERIFY(updates.canCheck());
+    updates.checkForUpdates();
+    QTRY_VERIFY(told.has_value());
+    QCOMPARE(*told, outcome);
+    QCOMPARE(release.link.isEmpty(), outcome != Outcome::Newer);
+  }
+
   void popoverPlacement_data() {
     QTest::addColumn<QRect>("anchor");
     QTest::addColumn<QPoint>("pointer");
@@ -247,6 +401,36 @@ class TestShellParts : public QObject {
     stale.close();
     SingleInstance instance(runtime.path());
     QVERIFY(instance.acquire());
+  }
+
+  // The lock is the kernel's, so no content of the file can keep a start out.
+  void noContentOfTheLockFileKeepsAStartOut_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("garbage") << QByteArray("\xff\x00not a lock\n");
+    QTest::newRow("a dead pid under another host name") << QByteArray("4194305\norvik\nelsewhere.example\n");
+  }
+  void noContentOfTheLockFileKeepsAStartOut() {
+    QFETCH(QByteArray, content);
+    QTemporaryDir runtime;
+    QFile file(QDir(runtime.path()).filePath("orvik.lock"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    SingleInstance instance(runtime.path());
+    QVERIFY(instance.acquire());
+    QVERIFY(!SingleInstance(runtime.path()).acquire());
+  }
+
+  // Each raise runs the handler at once; once the buffer to the event loop is
+  // full its write fails, which must not show in errno.
+  void theSignalHandlerLeavesErrnoAsItWas() {
+    UnixSignals signals_;
+    for (int i = 0; i < 20000; ++i) {
+      errno = EDOM;
+      ::raise(SIGHUP);
+      if (errno != EDOM) QFAIL(qPrintable(QString("errno changed at signal %1").arg(i + 1)));
+    }
   }
 };
 

@@ -4,12 +4,45 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonObject>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QJsonObject fileObject(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QJsonDocument::fromJson(f.readAll()).object();
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+// What stands at `path`, told without reading a FIFO or a device.
+QString describe(const QString& path) {
+  struct stat st {};
+  if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return "nothing";
+  if (S_ISFIFO(st.st_mode)) return "fifo";
+  if (S_ISLNK(st.st_mode)) return "link to " + QFileInfo(path).symLinkTarget();
+  if (S_ISDIR(st.st_mode)) return "folder";
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return "unopenable";
+  return QString("file of %1 bytes starting %2").arg(f.size()).arg(QString::fromUtf8(f.read(16)));
+}
+
+}  // namespace
 
 class TestDefaults : public QObject {
   Q_OBJECT
@@ -22,7 +55,8 @@ class TestDefaults : public QObject {
     QTest::newRow("whole double") << QVariant(8.0);
     QTest::newRow("string") << QVariant(QString("lumbra"));
     QTest::newRow("empty string") << QVariant(QString(""));
-    QTest::newRow("data") << QVariant(QByteArray("[{\"bundleID\":\"a\"}]\0\xff", 22));
+    static constexpr char bytes[] = "[{\"bundleID\":\"a\"}]\0\xff";
+    QTest::newRow("data") << QVariant(QByteArray(bytes, sizeof bytes - 1));  // the nul inside counts, the last not
   }
   void eachTypeRoundTripsThroughTheFile() {
     QFETCH(QVariant, value);
@@ -66,6 +100,82 @@ class TestDefaults : public QObject {
     QCOMPARE(JsonFileDefaults(path).boolean("x"), std::optional<bool>(true));
   }
 
+  // Each is loaded by a child with a memory limit, which must finish at once:
+  // a store that waited on a FIFO or read /dev/zero to the end would not.
+  void whatCannotBeReadIsSetAsideNotReplaced_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("no read permission") << "unreadable";
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a link to /dev/zero") << "zero";
+    QTest::newRow("past the size limit") << "large";
+    QTest::newRow("a folder") << "folder";
+  }
+  void whatCannotBeReadIsSetAsideNotReplaced() {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    // The child may run as nobody, who must still rename and write here.
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                  QFileDevice::WriteOther | QFileDevice::ExeOther));
+    const QString path = dir.filePath("defaults.json");
+    const QByteArray path8 = QFile::encodeName(path);
+    if (kind == "unreadable") {
+      write(path, "{\"spice.hesk.enabled\": true}");
+      QVERIFY(::chmod(path8.constData(), 0200) == 0);
+    } else if (kind == "fifo") {
+      QVERIFY(::mkfifo(path8.constData(), 0644) == 0);  // readable: only its kind is wrong
+    } else if (kind == "zero") {
+      QVERIFY(QFile::link("/dev/zero", path));
+    } else if (kind == "large") {
+      write(path, "{\"pad\": \"" + QByteArray(JsonFileDefaults::sizeLimit, 'x') + "\"}");
+    } else {
+      QVERIFY(QDir().mkdir(path));
+    }
+    const QString before = describe(path);
+
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {"--load", path});
+    const bool finished = child.waitForFinished(5000);
+    if (!finished) child.kill();
+    QVERIFY2(finished, "loading did not finish");
+    QCOMPARE(child.exitCode(), 0);
+    const QStringList said = QString::fromUtf8(child.readAllStandardOutput()).trimmed().split('\n');
+    QCOMPARE(said.value(0), QString("keys 0"));
+    const QString aside = said.value(1);
+    QVERIFY(aside.startsWith(path + ".unreadable-"));
+    QCOMPARE(describe(aside), before);
+    // The child's write made a new file in its place.
+    QCOMPARE(fileObject(path), QJsonObject({{"written", true}}));
+  }
+
+  // A value this version cannot decode is not offered, and survives the next write.
+  void valuesThatDoNotDecodeStayInTheFile_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::newRow("null") << QByteArray("null");
+    QTest::newRow("an array") << QByteArray("[1, 2]");
+    QTest::newRow("data that is a number") << QByteArray("{\"data\": 5}");
+    QTest::newRow("data that is not base64") << QByteArray("{\"data\": \"!!!not base64\"}");
+    QTest::newRow("an integer out of range") << QByteArray("{\"int\": \"99999999999999999999\"}");
+    QTest::newRow("an integer with more fields") << QByteArray("{\"int\": \"1\", \"unit\": \"s\"}");
+  }
+  void valuesThatDoNotDecodeStayInTheFile() {
+    QFETCH(QByteArray, json);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("defaults.json");
+    write(path, "{\"odd\": " + json + ", \"good\": true}");
+    const QJsonValue odd = fileObject(path).value("odd");
+    {
+      JsonFileDefaults d(path);
+      QVERIFY(!d.object("odd").isValid());
+      QCOMPARE(d.keys(), QStringList({"good"}));
+      d.setBool("other", true);
+    }
+    QCOMPARE(fileObject(path), QJsonObject({{"odd", odd}, {"good", true}, {"other", true}}));
+    JsonFileDefaults d(path);
+    d.setString("odd", "replaced");
+    QCOMPARE(fileObject(path).value("odd"), QJsonValue("replaced"));
+  }
+
   void aKillWhileWritingLeavesAWholeFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath("defaults.json");
@@ -90,8 +200,20 @@ class TestDefaults : public QObject {
 };
 
 // With --writer PATH, writes in a loop until killed (the kill test's child).
+// With --load PATH, loads, says what it found and writes once, within a memory
+// limit and, when run by root (who reads any file), as nobody.
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  if (argc == 3 && QByteArray(argv[1]) == "--load") {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 2;
+    const rlimit memory{1ul << 30, 1ul << 30};
+    ::setrlimit(RLIMIT_AS, &memory);
+    JsonFileDefaults d(QString::fromLocal8Bit(argv[2]));
+    std::printf("keys %d\n%s\n", int(d.keys().size()), qPrintable(d.setAsidePath()));
+    std::fflush(stdout);
+    d.setBool("written", true);
+    return 0;
+  }
   if (argc == 3 && QByteArray(argv[1]) == "--writer") {
     JsonFileDefaults d(QString::fromLocal8Bit(argv[2]));
     for (qint64 i = 0;; ++i) {

@@ -15,7 +15,7 @@ class FakeStatusBar::Item final : public StatusItem {
   double length() const override { return length_; }
   void setToolTip(const QString& text) override { toolTip_ = text; }
   QRect geometry() const override { return geometry_; }
-  QColor foreground() const override { return QColor(0xEE, 0xEE, 0xEE); }
+  QColor foreground() const override { return bar_ ? bar_->foreground_ : QColor(0xEE, 0xEE, 0xEE); }
 
   QPointer<FakeStatusBar> bar_;
   Painter painter_;
@@ -83,4 +83,10 @@ void FakeStatusBar::click(StatusItem* item, StatusItem::Click button) {
 
 void FakeStatusBar::setGeometry(StatusItem* item, const QRect& rect) {
   if (auto* i = dynamic_cast<Item*>(item)) i->geometry_ = rect;
+}
+
+void FakeStatusBar::setForeground(const QColor& colour) {
+  if (colour == foreground_) return;
+  foreground_ = colour;
+  for (StatusItem* i : items()) i->update();
 }

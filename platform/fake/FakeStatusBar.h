@@ -35,12 +35,15 @@ class FakeStatusBar final : public StatusBar {
   QString toolTip(const StatusItem* item) const;
   void click(StatusItem* item, StatusItem::Click button = StatusItem::Click::Left);
   void setGeometry(StatusItem* item, const QRect& rect);
+  // The colour every item draws in; a change redraws them, as the tray's does.
+  void setForeground(const QColor& colour);
 
  private:
   friend class Item;
   double width_;
   double height_;
   bool available_ = true;
+  QColor foreground_{0xEE, 0xEE, 0xEE};
   QList<QPointer<StatusItem>> order_;
   std::vector<std::unique_ptr<StatusItem>> foreign_;
 };

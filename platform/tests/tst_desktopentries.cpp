@@ -1,4 +1,5 @@
-#include "platform/linux/X11Workspace.h"
+#include "platform/linux/DesktopEntries.h"
+#include "platform/tests/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,17 +8,6 @@
 #include <QTest>
 
 #include <sys/time.h>
-
-namespace {
-
-void write(const QString& path, const QByteArray& text) {
-  QDir().mkpath(QFileInfo(path).path());
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(text);
-}
-
-}  // namespace
 
 class TestDesktopEntries : public QObject {
   Q_OBJECT
@@ -43,14 +33,14 @@ class TestDesktopEntries : public QObject {
     QFETCH(QString, id);
     QFETCH(QString, name);
     QTemporaryDir home, system;
-    write(home.filePath("probe.desktop"),
-          "[Desktop Entry]\nType=Application\nName=Probe\nName[de]=Sonde\nStartupWMClass=ProbeWindow\n");
-    write(home.filePath("viewer.desktop"), "[Desktop Entry]\nName=Home Viewer\n");
-    write(system.filePath("viewer.desktop"), "[Desktop Entry]\nName=System Viewer\n");
-    write(system.filePath("writer.desktop"),
-          "[Desktop Entry]\nName=Writer\nName[de_DE]=Schreiber\nName[de]=Autor\n[Desktop Action new]\nName=New\n");
-    write(system.filePath("org.example.Calc.desktop"), "[Desktop Entry]\nName=Calc\\sPro\n");
-    write(system.filePath("suite/tool.desktop"), "[Desktop Entry]\nName=Tool\n");
+    writeFile(home.filePath("probe.desktop"),
+              "[Desktop Entry]\nType=Application\nName=Probe\nName[de]=Sonde\nStartupWMClass=ProbeWindow\n");
+    writeFile(home.filePath("viewer.desktop"), "[Desktop Entry]\nName=Home Viewer\n");
+    writeFile(system.filePath("viewer.desktop"), "[Desktop Entry]\nName=System Viewer\n");
+    writeFile(system.filePath("writer.desktop"),
+              "[Desktop Entry]\nName=Writer\nName[de_DE]=Schreiber\nName[de]=Autor\n[Desktop Action new]\nName=New\n");
+    writeFile(system.filePath("org.example.Calc.desktop"), "[Desktop Entry]\nName=Calc\\sPro\n");
+    writeFile(system.filePath("suite/tool.desktop"), "[Desktop Entry]\nName=Tool\n");
     DesktopEntries entries({home.path(), system.path()});
     const auto entry = entries.find(instance, className);
     QVERIFY(entry);
@@ -58,11 +48,53 @@ class TestDesktopEntries : public QObject {
     QCOMPARE(entry->name, name);
   }
 
+  // By id, as a stored list or an icon asks; a toolkit's application id names
+  // the entry before any class does.
+  void findsByIdAndApplicationId_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("appId");
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<QString>("icon");
+    QTest::newRow("id") << "org.example.Calc" << "" << "" << "org.example.Calc" << "/opt/calc/calc.svg";
+    QTest::newRow("id in a sub-folder") << "suite-tool" << "" << "" << "suite-tool" << "tool";
+    QTest::newRow("unknown id") << "calc" << "" << "" << "" << "";
+    QTest::newRow("application id before the class") << "" << "Writer" << "org.example.Calc" << "org.example.Calc"
+                                                     << "/opt/calc/calc.svg";
+    QTest::newRow("unknown application id: the class") << "" << "Writer" << "org.example.Gone" << "writer" << "";
+  }
+  void findsByIdAndApplicationId() {
+    QFETCH(QString, id);
+    QFETCH(QString, className);
+    QFETCH(QString, appId);
+    QFETCH(QString, found);
+    QFETCH(QString, icon);
+    QTemporaryDir apps;
+    writeFile(apps.filePath("org.example.Calc.desktop"), "[Desktop Entry]\nName=Calc\nIcon=/opt/calc/calc.svg\n");
+    writeFile(apps.filePath("writer.desktop"), "[Desktop Entry]\nName=Writer\n");
+    writeFile(apps.filePath("suite/tool.desktop"), "[Desktop Entry]\nName=Tool\nIcon=tool\n");
+    DesktopEntries entries({apps.path()});
+    const auto entry = id.isEmpty() ? entries.find(className.toLower(), className, appId) : entries.entry(id);
+    QCOMPARE(entry ? entry->id : QString(), found);
+    QCOMPARE(entry ? entry->icon : QString(), icon);
+  }
+
+  void readsTheFoldersOnceUntilOneChanges() {
+    QTemporaryDir apps;
+    writeFile(apps.filePath("writer.desktop"), "[Desktop Entry]\nName=Writer\n");
+    DesktopEntries entries({apps.path()});
+    for (int i = 0; i < 50; ++i) {
+      QVERIFY(entries.entry("writer"));
+      QVERIFY(entries.find("writer", "Writer"));
+    }
+    QCOMPARE(entries.scans(), 1);
+  }
+
   void hiddenOrNamelessEntriesMatchNothing() {
     QTemporaryDir home, system;
-    write(home.filePath("gone.desktop"), "[Desktop Entry]\nName=Gone\nHidden=true\n");
-    write(system.filePath("gone.desktop"), "[Desktop Entry]\nName=Gone Too\n");
-    write(system.filePath("blank.desktop"), "[Desktop Entry]\nType=Application\n");
+    writeFile(home.filePath("gone.desktop"), "[Desktop Entry]\nName=Gone\nHidden=true\n");
+    writeFile(system.filePath("gone.desktop"), "[Desktop Entry]\nName=Gone Too\n");
+    writeFile(system.filePath("blank.desktop"), "[Desktop Entry]\nType=Application\n");
     DesktopEntries entries({home.path(), system.path()});
     QVERIFY(!entries.find("gone", "Gone"));
     QVERIFY(!entries.find("blank", "Blank"));
@@ -76,9 +108,10 @@ class TestDesktopEntries : public QObject {
     QCOMPARE(::utimes(QFile::encodeName(home.path()).constData(), old), 0);
     DesktopEntries entries({home.path(), home.filePath("missing")});
     QVERIFY(!entries.find("late", "Late"));
-    write(home.filePath("late.desktop"), "[Desktop Entry]\nName=Late Comer\n");
-    const auto entry = entries.find("late", "Late");
-    QVERIFY(entry);
+    writeFile(home.filePath("late.desktop"), "[Desktop Entry]\nName=Late Comer\n");
+    // Noticed the next time the folders are looked at, within a second.
+    std::optional<DesktopEntries::Entry> entry;
+    QTRY_VERIFY_WITH_TIMEOUT((entry = entries.find("late", "Late")).has_value(), 3 * DesktopEntries::checkEveryMs);
     QCOMPARE(entry->name, QString("Late Comer"));
   }
 

@@ -33,6 +33,19 @@ class TestFakeStatusBar : public QObject {
     QCOMPARE(spy.size(), 1);
     QCOMPARE(spy.at(0).at(0).value<StatusItem::Click>(), StatusItem::Click::Right);
   }
+
+  void aNewForegroundRedrawsEveryItem() {
+    FakeStatusBar bar(100, 20);
+    auto item = bar.addItem("ours");
+    item->setPainter([&item](int px, qreal) {
+      QImage image(px, px, QImage::Format_ARGB32);
+      image.fill(item->foreground());
+      return image;
+    });
+    bar.setForeground(QColor(0x22, 0x22, 0x22));
+    QCOMPARE(item->foreground(), QColor(0x22, 0x22, 0x22));
+    QCOMPARE(bar.image(item.get()).pixelColor(0, 0), QColor(0x22, 0x22, 0x22));
+  }
 };
 
 QTEST_MAIN(TestFakeStatusBar)

@@ -1,6 +1,7 @@
 #include "platform/linux/QtPasteboard.h"
 #include "platform/tests/X11Probes.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -39,6 +40,35 @@ class TestQtPasteboard : public QObject {
     Xclip next({"-selection", "clipboard"}, "next");
     QTRY_COMPARE_WITH_TIMEOUT(board.changeCount(), start + 2, 5000);
     QCOMPARE(board.contents()->text(), QString("next"));
+  }
+
+  // Qt waits 5 s for each answer; a history asks for the formats, the text and
+  // a URL list of every change, so a silent owner cost three waits or more.
+  void anOwnerThatNeverAnswersCostsOneWait() {
+    QtPasteboard board;
+    const qint64 start = board.changeCount();
+    QProcess owner;
+    owner.start(SILENT_OWNER);
+    QVERIFY(owner.waitForReadyRead(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(board.changeCount() > start, 5000);
+    const QMimeData* contents = board.contents();
+    QElapsedTimer waited;
+    waited.start();
+    QVERIFY(contents->formats().isEmpty());
+    QVERIFY(!contents->hasText());
+    QVERIFY(contents->text().isEmpty());
+    QVERIFY(contents->data("text/uri-list").isEmpty());
+    QVERIFY(contents->formats().isEmpty());
+    QVERIFY2(waited.elapsed() < 7000, qPrintable(QString("waited %1 ms").arg(waited.elapsed())));
+    waited.restart();
+    QVERIFY(contents->text().isEmpty());  // the same change asks nothing more
+    QVERIFY(waited.elapsed() < 100);
+
+    // Another program's copy is read as ever.
+    Xclip copy({"-selection", "clipboard"}, "answered");
+    QTRY_VERIFY_WITH_TIMEOUT(board.contents()->text() == QString("answered"), 5000);
+    owner.kill();
+    owner.waitForFinished();
   }
 };
 

@@ -1,7 +1,109 @@
 #include "platform/linux/TrayStatusBar.h"
+#include "platform/linux/X11Connection.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <optional>
+
+namespace {
+
+QString sourceFile(const QString& relative) { return qEnvironmentVariable("ORVIK_SOURCE_DIR") + "/" + relative; }
+
+// The desktop's trayer stopped, for a tray manager of the test's own, and put back after.
+struct TrayerStopped {
+  const bool stopped = desktop("stop-tray");
+  ~TrayerStopped() { desktop("start-tray"); }
+  static bool desktop(const QString& what) { return QProcess::execute(sourceFile("scripts/desktop"), {what}) == 0; }
+};
+
+// A tray manager that docks nothing: it owns the tray selection, announces
+// itself as managers do, and sets a colour hint.
+class TestTrayManager {
+ public:
+  explicit TestTrayManager(const QColor& foreground) : x_(X11Connection::open()) {
+    xcb_connection_t* c = x_->connection();
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window_, x_->root(), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    setHint(foreground);
+    const xcb_atom_t selection = x_->atom(("_NET_SYSTEM_TRAY_S" + QByteArray::number(x_->screenNumber())).constData());
+    xcb_set_selection_owner(c, window_, selection, XCB_CURRENT_TIME);
+    xcb_client_message_event_t announce{};
+    announce.response_type = XCB_CLIENT_MESSAGE;
+    announce.format = 32;
+    announce.window = x_->root();
+    announce.type = x_->atom("MANAGER");
+    announce.data.data32[0] = XCB_CURRENT_TIME;
+    announce.data.data32[1] = selection;
+    announce.data.data32[2] = window_;
+    xcb_send_event(c, 0, x_->root(), XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&announce));
+    xcb_flush(c);
+  }
+  // Foreground, error, warning and success; only the first is read.
+  void setHint(const QColor& foreground) {
+    const QRgba64 f = foreground.rgba64();
+    const uint32_t colours[12] = {f.red(), f.green(), f.blue(), 0xFFFF, 0, 0, 0xFFFF, 0xFFFF, 0, 0, 0xFFFF, 0};
+    xcb_change_property(x_->connection(), XCB_PROP_MODE_REPLACE, window_, x_->atom("_NET_SYSTEM_TRAY_COLORS"),
+                        XCB_ATOM_CARDINAL, 32, 12, colours);
+    xcb_flush(x_->connection());
+  }
+
+ private:
+  std::unique_ptr<X11Connection> x_;  // its end takes the window and the selection with it
+  const xcb_window_t window_ = xcb_generate_id(x_->connection());
+};
+
+// The desktop portal's settings, played by fake_portal.py on the session bus.
+class FakePortal {
+ public:
+  explicit FakePortal(const QString& scheme) {
+    process_.start("/usr/bin/python3", {sourceFile("platform/tests/fake_portal.py"), scheme});
+    ready_ = process_.waitForReadyRead(10000);
+  }
+  ~FakePortal() {
+    process_.kill();
+    process_.waitForFinished();
+    [[maybe_unused]] const bool gone = QTest::qWaitFor([] { return !QDBusConnection::sessionBus().interface()->isServiceRegistered(name); }, 5000);
+  }
+  bool isReady() const { return ready_; }
+  void setScheme(uint scheme) { call("SetScheme", {scheme}); }
+  uint asked() { return call("Asked", {}).arguments().value(0).toUInt(); }
+
+ private:
+  static constexpr const char* name = "org.freedesktop.portal.Desktop";
+  QDBusMessage call(const QString& method, const QVariantList& args) {
+    QDBusMessage m = QDBusMessage::createMethodCall(name, "/org/freedesktop/portal/desktop", "org.orvik.TestPortal",
+                                                    method);
+    m.setArguments(args);
+    return QDBusConnection::sessionBus().call(m);
+  }
+  QProcess process_;
+  bool ready_ = false;
+};
+
+// An item whose painter notes the colour of each drawing. The tray paints an
+// icon (and so calls the painter) once it has docked it, and again after each
+// update.
+struct PaintedItem {
+  std::unique_ptr<StatusItem> item;
+  QList<QColor> drawn;
+  explicit PaintedItem(TrayStatusBar& bar) : item(bar.addItem("orvik.test")) {
+    item->setPainter([this](int px, qreal) {
+      drawn << item->foreground();
+      return QImage(px, px, QImage::Format_ARGB32_Premultiplied);
+    });
+  }
+  QColor foreground() const { return item->foreground(); }
+  bool lastDrawnIn(const QColor& colour) const { return !drawn.isEmpty() && drawn.last() == colour; }
+};
+
+}  // namespace
 
 // Against the headless desktop's tray host.
 class TestTrayStatusBar : public QObject {
@@ -18,10 +120,75 @@ class TestTrayStatusBar : public QObject {
       image.fill(Qt::white);
       return image;
     });
-    QVERIFY(painted >= 1);
+    // Drawn when the tray paints the icon, at the size it paints it.
+    QTRY_VERIFY_WITH_TIMEOUT(painted >= 1, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(!item->geometry().isEmpty(), 5000);
     item->setLength(StatusItem::squareLength);
     QCOMPARE(item->length(), StatusItem::squareLength);
+  }
+
+  // The manager's hint wins over the desktop's scheme, and is followed through
+  // its changes and a change of manager; each change asks every item to redraw
+  // (the test manager docks nothing, so nothing paints here: the drawing in
+  // the new colour is shown under trayer below).
+  void drawsInTheTrayManagersHint() {
+    TrayerStopped trayer;
+    QVERIFY(trayer.stopped);
+    FakePortal portal("2");  // a light desktop: dark glyphs where no hint says otherwise
+    QVERIFY(portal.isReady());
+    TrayStatusBar bar;
+    QSignalSpy redraws(&bar, &TrayStatusBar::foregroundChanged);
+    PaintedItem painted(bar);
+    QTRY_COMPARE(painted.foreground(), TrayStatusBar::darkGlyphs());
+    const QColor light(0xF0, 0xE0, 0xD0), dark(0x10, 0x20, 0x30), other(0x80, 0x90, 0xA0);
+    {
+      TestTrayManager manager(light);
+      QTRY_COMPARE(painted.foreground(), light);
+      manager.setHint(dark);
+      QTRY_COMPARE(painted.foreground(), dark);
+    }
+    QTRY_COMPARE(painted.foreground(), TrayStatusBar::darkGlyphs());
+    TestTrayManager next(other);
+    QTRY_COMPARE(painted.foreground(), other);
+    QCOMPARE(redraws.size(), 5);
+  }
+
+  // Under a manager without a hint (trayer sets none), the portal's scheme.
+  void followsTheDesktopsColourScheme() {
+    FakePortal portal("2");
+    QVERIFY(portal.isReady());
+    TrayStatusBar bar;
+    PaintedItem painted(bar);
+    QTRY_COMPARE(painted.foreground(), TrayStatusBar::darkGlyphs());
+    QTRY_VERIFY_WITH_TIMEOUT(painted.lastDrawnIn(TrayStatusBar::darkGlyphs()), 5000);
+    portal.setScheme(1);  // dark: light glyphs
+    QTRY_COMPARE(painted.foreground(), TrayStatusBar::lightGlyphs());
+    QTRY_VERIFY(painted.lastDrawnIn(TrayStatusBar::lightGlyphs()));
+    portal.setScheme(2);
+    QTRY_COMPARE(painted.foreground(), TrayStatusBar::darkGlyphs());
+    QTRY_VERIFY(painted.lastDrawnIn(TrayStatusBar::darkGlyphs()));
+  }
+
+  void isLightWhenNeitherSays_data() {
+    QTest::addColumn<QString>("portal");  // empty: none on the bus
+    QTest::newRow("no portal") << QString();
+    QTest::newRow("a portal that errs") << "error";
+    QTest::newRow("no preference") << "0";
+  }
+  void isLightWhenNeitherSays() {
+    QFETCH(QString, portal);
+    std::optional<FakePortal> fake;
+    if (!portal.isEmpty()) {
+      fake.emplace(portal);
+      QVERIFY(fake->isReady());
+    }
+    TrayStatusBar bar;
+    PaintedItem painted(bar);
+    // Asked and answered: the answer came in before the reply to this question.
+    if (fake) QTRY_VERIFY(fake->asked() > 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(painted.foreground(), TrayStatusBar::lightGlyphs());
+    QTRY_VERIFY_WITH_TIMEOUT(painted.lastDrawnIn(TrayStatusBar::lightGlyphs()), 5000);
   }
 };
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+#include <QSysInfo>
 #include <QUrl>
 
 #include <algorithm>
@@ -18,20 +19,37 @@ namespace {
 // Password managers mark what they copy so that clipboard histories keep it out.
 constexpr auto secretHint = "x-kde-passwordManagerHint";
 
-std::optional<Wound> fromUrls(const QList<QUrl>& urls, const QDateTime& now) {
-  if (urls.isEmpty() || !std::all_of(urls.begin(), urls.end(), [](const QUrl& u) {
-        return u.isValid() && !u.scheme().isEmpty();
-      })) {
-    return std::nullopt;
+bool isLocalHost(const QString& host) {
+  return host.isEmpty() || host.compare(u"localhost", Qt::CaseInsensitive) == 0 ||
+         host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0;
+}
+
+// A text/uri-list (RFC 2483): one URL a line, and lines that begin with "#"
+// are comments. Taken only when every other line is a URL with a scheme.
+std::optional<Wound> fromUriList(const QByteArray& list, const QDateTime& now) {
+  std::optional<QUrl> first;
+  for (qsizetype from = 0; from < list.size();) {
+    qsizetype end = list.indexOf('\n', from);
+    if (end < 0) end = list.size();
+    const QByteArrayView line = QByteArrayView(list).sliced(from, end - from).trimmed();
+    from = end + 1;
+    if (line.isEmpty() || line.startsWith('#')) continue;
+    QUrl url(QString::fromUtf8(line));
+    if (!url.isValid() || url.scheme().isEmpty()) return std::nullopt;
+    if (!first) first = std::move(url);
   }
-  const QUrl& url = urls.first();
-  if (url.isLocalFile()) {
-    const QString path = QDir::cleanPath(url.toLocalFile());
+  if (!first) return std::nullopt;
+  const QUrl& url = *first;
+  // A file URL naming another host is no file here.
+  if (url.isLocalFile() && isLocalHost(url.host())) {
+    const QString path = QDir::cleanPath(url.path());
     const QString name = QFileInfo(path).fileName();
-    return Wound(Wound::Kind::File, name.isEmpty() ? path : name, path, now);
+    return Wound(Wound::Kind::File, Wound::firstCharacters(name.isEmpty() ? path : name, BrumelSpice::previewLength),
+                 path, now);
   }
-  const QString address = url.toString(QUrl::FullyEncoded);
-  return Wound(Wound::Kind::Url, address, address, now);
+  QString address = url.toString(QUrl::FullyEncoded);
+  QString preview = Wound::firstCharacters(address, BrumelSpice::previewLength);
+  return Wound(Wound::Kind::Url, std::move(preview), std::move(address), now);
 }
 
 }  // namespace
@@ -102,15 +120,30 @@ void BrumelSpice::poll() {
 
 void BrumelSpice::release() {
   QList<const Wound*> unpinned;
+  qint64 held = 0;
   for (const Wound& w : items_) {
+    held += textBytes(w);
     if (!w.pinned) unpinned << &w;
   }
-  const qsizetype excess = unpinned.size() - capacity();
-  if (excess <= 0) return;
+  qsizetype excess = unpinned.size() - capacity();
+  if (excess <= 0 && held <= textBudget) return;
   std::stable_sort(unpinned.begin(), unpinned.end(), [](const Wound* a, const Wound* b) { return a->seen_ < b->seen_; });
+  // The longest unseen go first, until both the count and the text fit; the
+  // copy just made stays, however large.
+  const Wound* newest = &items_.last();
   QSet<QUuid> gone;
-  for (qsizetype i = 0; i < excess; ++i) gone.insert(unpinned[i]->id);
+  for (const Wound* w : unpinned) {
+    if (excess <= 0 && held <= textBudget) break;
+    if (w == newest) continue;
+    gone.insert(w->id);
+    held -= textBytes(*w);
+    --excess;
+  }
   items_.removeIf([&gone](const Wound& w) { return gone.contains(w.id); });
+}
+
+qint64 BrumelSpice::textBytes(const Wound& wound) {
+  return wound.text ? wound.text->size() * qint64(sizeof(QChar)) : 0;
 }
 
 QList<Wound> BrumelSpice::visible() const {
@@ -151,7 +184,7 @@ std::optional<Wound> BrumelSpice::classify(const QMimeData& contents, const QDat
     return std::nullopt;
   }
   if (formats.contains(QLatin1String("text/uri-list"))) {
-    if (auto wound = fromUrls(contents.urls(), now)) return wound;
+    if (auto wound = fromUriList(contents.data(QStringLiteral("text/uri-list")), now)) return wound;
   }
   if (contents.hasText()) {
     // The one read of a copy that may be many megabytes: the entry keeps this
@@ -159,7 +192,7 @@ std::optional<Wound> BrumelSpice::classify(const QMimeData& contents, const QDat
     QString s = contents.text();
     if (!QStringView(s).trimmed().isEmpty()) {
       const Wound::Kind kind = detectKind(s);
-      QString preview = Wound::firstCharacters(s, 400);
+      QString preview = Wound::firstCharacters(s, previewLength);
       return Wound(kind, std::move(preview), std::move(s), now);
     }
   }

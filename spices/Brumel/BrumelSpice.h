@@ -13,7 +13,8 @@ class Workspace;
 
 // The clipboard history: while it steeps, looks at the clipboard twice a
 // second and records each new copy, refreshing an entry it already holds
-// instead of repeating it; keeps at most `capacity` unpinned entries, in memory only.
+// instead of repeating it; keeps at most `capacity` unpinned entries and
+// `textBudget` bytes of their texts, in memory only.
 class BrumelSpice : public Spice {
   Q_OBJECT
   QML_ELEMENT
@@ -38,6 +39,11 @@ class BrumelSpice : public Spice {
   QString search() const { return search_; }
   void setSearch(const QString& search);
   static constexpr int capacity() { return 500; }
+  // What the kept texts may hold together, in bytes; past it the longest
+  // unseen unpinned entries go, though never the newest copy.
+  static constexpr qint64 textBudget = 64 * 1024 * 1024;
+  // Characters of a copy that the views show, search and compare.
+  static constexpr qsizetype previewLength = 400;
 
   // Pinned first, then the most recently seen; narrowed to previews that
   // contain `search` (caseless, as typed).
@@ -63,6 +69,7 @@ class BrumelSpice : public Spice {
   static SpiceIdentity identity();
   void poll();
   void release();
+  static qint64 textBytes(const Wound& wound);
   qint64 changeCount() const;
 
   Clock* clock_;

@@ -1,8 +1,11 @@
 #include "spices/Brumel/Wound.h"
 
-#include <QLocale>
 #include <QTextBoundaryFinder>
 
+#include <unicode/stringoptions.h>
+#include <unicode/ustring.h>
+
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -18,6 +21,24 @@ constexpr std::array<std::pair<Wound::Kind, const char*>, 6> rawValues{{
 
 bool sameText(const QString& a, const QString& b) {
   return a == b || Wound::canonical(a) == Wound::canonical(b);
+}
+
+// Full case folding (ß becomes ss, ﬁ becomes fi); Qt folds one code unit to one.
+QString folded(const QString& s) {
+  QString out(s.size() + 8, Qt::Uninitialized);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t n = u_strFoldCase(reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()),
+                                    reinterpret_cast<const UChar*>(s.utf16()), static_cast<int32_t>(s.size()),
+                                    U_FOLD_CASE_DEFAULT, &status);
+    if (U_SUCCESS(status)) {
+      out.truncate(n);
+      return out;
+    }
+    if (status != U_BUFFER_OVERFLOW_ERROR) break;
+    out.resize(n);
+  }
+  return s.toCaseFolded();
 }
 
 }  // namespace
@@ -42,8 +63,22 @@ Wound::Wound(Kind kind, QString preview, std::optional<QString> text, QDateTime 
       preview(std::move(preview)),
       text(std::move(text)),
       woundAt(std::move(woundAt)),
-      matchKey_(canonical(this->preview)),
-      searchKey_(caseless(this->preview)) {}
+      matchKey_(canonical(this->preview)) {
+  // Folded a character at a time: folding and normalising change lengths, and
+  // the starts tie each folded piece to the character it came from.
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, this->preview);
+  searchKey_.reserve(this->preview.size());
+  for (qsizetype at = 0, next = finder.toNextBoundary(); next > 0; at = next, next = finder.toNextBoundary()) {
+    searchStarts_.append(static_cast<int>(searchKey_.size()));
+    const QChar c = this->preview.at(at);
+    if (next - at == 1 && c.unicode() < 128) {
+      searchKey_ += c.toLower();
+    } else {
+      searchKey_ += caseless(this->preview.sliced(at, next - at));
+    }
+  }
+  searchStarts_.append(static_cast<int>(searchKey_.size()));
+}
 
 bool Wound::operator==(const Wound& other) const {
   return id == other.id && kind == other.kind && sameText(preview, other.preview) &&
@@ -55,19 +90,17 @@ bool Wound::operator==(const Wound& other) const {
 QString Wound::canonical(const QString& s) { return s.normalized(QString::NormalizationForm_C); }
 
 QString Wound::caseless(const QString& s) {
-  // Mapped decomposed, so an accent keeps its letter whatever form the text came in.
-  return QLocale().toLower(s.normalized(QString::NormalizationForm_D)).normalized(QString::NormalizationForm_C);
+  // Folded decomposed, so an accent keeps its letter whatever form the text came in.
+  return folded(s.normalized(QString::NormalizationForm_D)).normalized(QString::NormalizationForm_C);
 }
 
 bool Wound::previewContains(const QString& caselessQuery) const {
-  // Whole characters only: "cafe" is not found in "café", nor "q" in "q̃".
-  std::optional<QTextBoundaryFinder> finder;
+  // Whole characters only: "cafe" is not found in "café", nor "q" in "q̃", nor "stras" in "Straße".
+  const auto starts = [this](qsizetype at) {
+    return std::binary_search(searchStarts_.begin(), searchStarts_.end(), static_cast<int>(at));
+  };
   for (qsizetype at = searchKey_.indexOf(caselessQuery); at >= 0; at = searchKey_.indexOf(caselessQuery, at + 1)) {
-    if (!finder) finder.emplace(QTextBoundaryFinder::Grapheme, searchKey_);
-    finder->setPosition(at);
-    if (!finder->isAtBoundary()) continue;
-    finder->setPosition(at + caselessQuery.size());
-    if (finder->isAtBoundary()) return true;
+    if (starts(at) && starts(at + caselessQuery.size())) return true;
   }
   return false;
 }
@@ -86,6 +119,12 @@ QString Wound::firstCharacters(const QString& s, qsizetype count) {
     while (clusters < count) {
       const qsizetype next = finder.toNextBoundary();
       if (next < 0) break;
+      if (next - end > longestCharacter) {
+        // Text shaping of one huge cluster takes seconds; cut it, never inside a surrogate pair.
+        qsizetype cut = end + longestCharacter;
+        if (s.at(cut - 1).isHighSurrogate()) --cut;
+        return s.left(cut);
+      }
       end = next;
       ++clusters;
     }

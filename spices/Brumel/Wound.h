@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -52,11 +53,14 @@ class Wound {
   bool previewContains(const QString& caselessQuery) const;
   // Canonical form: "é" typed as one code point or as e + accent is the same text.
   static QString canonical(const QString& s);
-  // Canonical and caseless in the user's language, for searches.
+  // Canonical and fully case-folded, for searches: "STRASSE" matches "Straße".
   static QString caseless(const QString& s);
   // The first `count` characters as a person sees them (grapheme clusters);
-  // reads only as far into `s` as it must.
+  // reads only as far into `s` as it must. A character longer than
+  // `longestCharacter` code units (a pile of combining marks) ends the text
+  // inside it, so no preview costs more than a few code units a character to draw.
   static QString firstCharacters(const QString& s, qsizetype count);
+  static constexpr qsizetype longestCharacter = 32;
 
   QString idText() const { return id.toString(QUuid::WithoutBraces); }
   QString kindName() const { return rawValue(kind); }
@@ -66,7 +70,10 @@ class Wound {
  private:
   friend class BrumelSpice;
   QString matchKey_;
+  // caseless() of the preview, character by character, and where each character
+  // starts in it (and its end), so a match can be held to whole characters of the preview.
   QString searchKey_;
+  QList<int> searchStarts_;
   // When the spice last saw this copy, counted in copies: trimming goes by it
   // rather than by the wall clock, which the user may set back.
   quint64 seen_ = 0;

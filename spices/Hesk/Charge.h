@@ -17,9 +17,10 @@ class Charge {
   Q_PROPERTY(bool isCharging MEMBER isCharging CONSTANT)
   Q_PROPERTY(bool isPluggedIn MEMBER isPluggedIn CONSTANT)
   Q_PROPERTY(QVariant minutesRemaining READ minutesRemainingValue CONSTANT)
-  Q_PROPERTY(qint64 cycleCount MEMBER cycleCount CONSTANT)
-  Q_PROPERTY(qint64 designCapacity MEMBER designCapacity CONSTANT)
-  Q_PROPERTY(qint64 maxCapacity MEMBER maxCapacity CONSTANT)
+  // QML has no 64-bit integers; its numbers hold any count exactly.
+  Q_PROPERTY(double cycleCount READ cycleCountValue CONSTANT)
+  Q_PROPERTY(double designCapacity READ designCapacityValue CONSTANT)
+  Q_PROPERTY(double maxCapacity READ maxCapacityValue CONSTANT)
   Q_PROPERTY(QString condition MEMBER condition CONSTANT)
   Q_PROPERTY(double voltage MEMBER voltage CONSTANT)
   Q_PROPERTY(double amperage MEMBER amperage CONSTANT)
@@ -52,6 +53,9 @@ class Charge {
   bool operator==(const Charge&) const = default;
 
  private:
+  double cycleCountValue() const { return double(cycleCount); }
+  double designCapacityValue() const { return double(designCapacity); }
+  double maxCapacityValue() const { return double(maxCapacity); }
   QVariant minutesRemainingValue() const;
   QVariant adapterWattsValue() const;
 };

@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QVariant>
 
-#include <limits>
 #include <memory>
 #include <optional>
 
@@ -70,9 +69,10 @@ class VantorSpice : public Spice {
   static constexpr double collapsedLength = 10000;
   static constexpr double expandedLength = 22;
   static constexpr double defaultDelay = 8;
-  // The longest re-hide a timer can hold (about 24 days). Longer delays can only
-  // come from a damaged setting; they wait for ever, like 0.
-  static constexpr double longestDelay = std::numeric_limits<int>::max() / 1000.0;
+  // The longest re-hide the clock's boot-time delays hold: whole seconds of
+  // 64-bit nanoseconds, about 292 years, as the kernel counts them too. Longer
+  // delays can only come from a damaged setting; they wait for ever, like 0.
+  static constexpr double longestDelay = double(std::chrono::duration_cast<std::chrono::seconds>(Duration::max()).count());
   static constexpr const char* collapsedKey = "vantor.collapsed";
   static constexpr const char* revealOnHoverKey = "vantor.revealOnHover";
   static constexpr const char* autoCollapseKey = "vantor.autoCollapse";

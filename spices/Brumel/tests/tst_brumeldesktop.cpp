@@ -60,6 +60,23 @@ class TestBrumelDesktop : public QObject {
     QCOMPARE(spice.visible().first().preview, QString("the next copy"));
   }
 
+  // As a file manager copies: a URI list with a comment and a file URL on localhost.
+  void recordsAFileCopiedAsAUriList() {
+    QtPasteboard board;
+    ManualClock clock;
+    Context context{&clock, nullptr, nullptr, {}};
+    context.desktop.pasteboard = &board;
+    BrumelSpice spice(context);
+    spice.steep();
+    const qint64 seen = board.changeCount();
+    Xclip copy({"-selection", "clipboard", "-t", "text/uri-list"}, "# a comment\r\nfile://localhost/tmp/x.txt\r\n");
+    QTRY_VERIFY_WITH_TIMEOUT(board.changeCount() > seen, 5000);
+    clock.advance(seconds(0.5));
+    QCOMPARE(spice.items().size(), 1);
+    QCOMPARE(spice.items().first().kind, Wound::Kind::File);
+    QCOMPARE(spice.items().first().text, std::optional<QString>("/tmp/x.txt"));
+  }
+
  private:
   ProbeDataHome home_;
 };

@@ -58,6 +58,19 @@ class TestBrumelSpice : public QObject {
                           << "plan.txt" << "/home/tea/Notes/plan.txt";
     QTest::newRow("folder with a trailing slash") << Formats{{"text/uri-list", "file:///home/tea/Notes/\r\n"}}
                                                   << "file" << "Notes" << "/home/tea/Notes";
+    QTest::newRow("file on localhost") << Formats{{"text/uri-list", "file://localhost/tmp/x.txt\r\n"}} << "file"
+                                       << "x.txt" << "/tmp/x.txt";
+    QTest::newRow("file with an escaped name") << Formats{{"text/uri-list", "file:///tmp/tea%20leaves.txt\r\n"}}
+                                               << "file" << "tea leaves.txt" << "/tmp/tea leaves.txt";
+    QTest::newRow("file on another host: a URL")
+        << Formats{{"text/uri-list", "file://tea-server.example/srv/x.txt\r\n"}} << "url"
+        << "file://tea-server.example/srv/x.txt" << "file://tea-server.example/srv/x.txt";
+    QTest::newRow("comment lines skipped")
+        << Formats{{"text/uri-list", "# copied from a file manager\r\nfile:///a/one.txt\r\n# end\r\n"}} << "file"
+        << "one.txt" << "/a/one.txt";
+    QTest::newRow("only comments: the text")
+        << Formats{{"text/uri-list", "# nothing here\r\n"}, {"text", "nothing here"}} << "text" << "nothing here"
+        << "nothing here";
     QTest::newRow("several files: the first")
         << Formats{{"text/uri-list", "file:///a/one.txt\r\nfile:///b/two.txt\r\n"}} << "file" << "one.txt"
         << "/a/one.txt";
@@ -125,6 +138,33 @@ class TestBrumelSpice : public QObject {
     const Wound& w = f.spice.items().first();
     QCOMPARE(w.preview, "\n " + unit.repeated(398));
     QCOMPARE(*w.text, text);
+  }
+
+  // Whatever the copy, the preview stays a few code units a character: one
+  // cluster of marks or one huge address would cost seconds to draw.
+  void previewIsBoundedInCodeUnits_data() {
+    QTest::addColumn<Formats>("formats");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("preview");
+    const QString marks = "a" + QString(200000, QChar(0x0301));
+    QTest::newRow("one cluster of 200,000 marks") << Formats{{"text", marks.toUtf8()}} << marks << marks.left(32);
+    const QString late = "tea " + marks;
+    QTest::newRow("such a cluster after plain text") << Formats{{"text", late.toUtf8()}} << late << late.left(36);
+    const QString pair = "b" + QString(30, QChar(0x0301)) + QString::fromUtf8("\U0001D1AA");  // a mark past the BMP
+    QTest::newRow("never half a surrogate pair") << Formats{{"text", pair.toUtf8()}} << pair << pair.left(31);
+    const QString address = "https://example.org/?q=" + QString(10'000'000, 'a');
+    QTest::newRow("a 10 MB address") << Formats{{"text/uri-list", address.toLatin1() + "\r\n"}} << address
+                                     << address.left(400);
+  }
+  void previewIsBoundedInCodeUnits() {
+    QFETCH(Formats, formats);
+    QFETCH(QString, text);
+    QFETCH(QString, preview);
+    BrumelFixture f;
+    f.copy(mime(formats));
+    const Wound& w = f.spice.items().first();
+    QCOMPARE(w.preview, preview);
+    QVERIFY(*w.text == text);  // kept whole for the put-back
   }
 
   // A copy of tens of megabytes is read once, and only its head is looked at twice.
@@ -211,6 +251,30 @@ class TestBrumelSpice : public QObject {
     QVERIFY(f.held("1").id.isNull());
     QVERIFY(!f.held("0").id.isNull());
     QCOMPARE(f.spice.items().last().preview, QString("new"));
+  }
+
+  // The kept texts have a total: past it the longest unseen unpinned entries
+  // go, the pinned and the newest copy stay.
+  void trimsTheLongestUnseenPastTheTextBudget() {
+    BrumelFixture f;
+    const qsizetype quarter = BrumelSpice::textBudget / 4 / qsizetype(sizeof(QChar));
+    const auto big = [&](char c) { return QString(quarter, QChar(c)); };
+    f.copy(big('p'));
+    f.spice.togglePin(f.spice.items().first());
+    f.copy("small");
+    const auto heads = [&f] {
+      QStringList out;
+      for (const Wound& w : f.spice.items()) out << w.preview.left(1);
+      return out;
+    };
+    for (const char c : {'a', 'b', 'h'}) f.copy(big(c));
+    QCOMPARE(heads(), QStringList({"p", "a", "b", "h"}));  // the oldest went, small as it was
+    f.copy(big('a'));  // seen again: now "b" is the longest unseen
+    f.copy(big('k'));
+    QCOMPARE(heads(), QStringList({"p", "a", "h", "k"}));
+    // A copy larger than the whole budget is kept, alone beside the pinned one.
+    f.copy(QString(BrumelSpice::textBudget, QChar('z')));
+    QCOMPARE(heads(), QStringList({"p", "z"}));
   }
 
   // With the wall clock set back, the new copy has the oldest time but is kept.
@@ -345,6 +409,27 @@ class TestBrumelSpice : public QObject {
     f.copy("Caf\u00e9 au lait");
     f.board.copyData({{"image/png", "png"}});
     f.tick();
+    f.spice.setSearch(search);
+    QCOMPARE(f.visiblePreviews(), found);
+  }
+
+  // Full case folding: one character may fold to several ("ß" to "ss"), and a
+  // match still covers whole characters of the preview.
+  void searchFoldsCaseFully_data() {
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QStringList>("found");
+    QTest::newRow("ss finds sharp s") << "STRASSE" << QStringList{"Straße"};
+    QTest::newRow("capital sharp s") << "STRA\u1E9EE" << QStringList{"Straße"};
+    QTest::newRow("a ligature's letters") << "FINE" << QStringList{"\uFB01ne tea"};
+    QTest::newRow("final sigma") << "ΛΟΓΟΣ" << QStringList{"λογος"};
+    QTest::newRow("half of sharp s") << "stras" << QStringList{};
+    QTest::newRow("half of a ligature") << "f" << QStringList{};
+  }
+  void searchFoldsCaseFully() {
+    QFETCH(QString, search);
+    QFETCH(QStringList, found);
+    BrumelFixture f;
+    for (const QString& s : {QString("Straße"), QString("\uFB01ne tea"), QString("λογος")}) f.copy(s);
     f.spice.setSearch(search);
     QCOMPARE(f.visiblePreviews(), found);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "spices/Hesk/BatterySource.h"
+#include "spices/Hesk/Charge.h"
 
 // Hands the reader the dictionaries a test sets, and counts how often it was asked.
 class FakeBatterySource final : public BatterySource {
@@ -17,6 +18,10 @@ class FakeBatterySource final : public BatterySource {
     ++sourceReads;
     return sources;
   }
+
+  // Sets the dictionaries from which the reader makes `reading` again (volts
+  // and amperes to the milli, degrees to the hundredth); none: no battery.
+  void script(const std::optional<Charge>& reading);
 
   std::optional<QVariantMap> entry;
   QVariantList sources;

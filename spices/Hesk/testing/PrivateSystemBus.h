@@ -20,6 +20,9 @@ class PrivateSystemBus {
 
   bool isRunning() const { return connection().isConnected(); }
   QDBusConnection connection() const { return QDBusConnection(connectionName_); }
+  // For DBUS_SYSTEM_BUS_ADDRESS, which libdbus reads when a program first
+  // asks for the system bus.
+  QString address() const { return address_; }
 
   // python3-dbusmock's upower template, with a display device of no battery.
   bool startUPowerMock();

@@ -19,6 +19,8 @@ inline char* toString(const Charge& c) {
                      .constData());
 }
 
+inline char* toString(const std::optional<Charge>& c) { return c ? toString(*c) : qstrdup("no reading"); }
+
 // `base` with `change` applied.
 template <typename F>
 Charge changed(Charge base, F change) {

@@ -180,6 +180,14 @@ class TestVantorSpice : public QObject {
     QTest::newRow("a stored enormous delay never re-hides")
         << QVariantMap{{"vantor.autoCollapse", 1e12}, {"vantor.collapsed", true}}
         << QStringList{"delay 1e+12", "steep", "toggle", "pending 0", "wait 86400", "collapsed false"};
+    QTest::newRow("a stored delay of 30 days re-hides")
+        << QVariantMap{{"vantor.autoCollapse", 2592000.0}, {"vantor.collapsed", true}}
+        << QStringList{"steep", "toggle", "pending 1", "wait 2591999", "collapsed false", "wait 1",
+                       "collapsed true"};
+    QTest::newRow("a stored delay of a century re-hides")
+        << QVariantMap{{"vantor.autoCollapse", 3.2e9}, {"vantor.collapsed", true}}
+        << QStringList{"steep", "toggle", "pending 1", "wait 3199999999", "collapsed false", "wait 1",
+                       "collapsed true"};
     QTest::newRow("a stored delay of weeks still re-hides")
         << QVariantMap{{"vantor.autoCollapse", 2e6}, {"vantor.collapsed", true}}
         << QStringList{"steep", "toggle", "pending 1", "wait 1999999", "collapsed false", "wait 1",

@@ -76,6 +76,8 @@ Item {
                 { tag: "negative", stored: -5.5, shown: "Never" },
                 { tag: "enormous", stored: 1e12, shown: "Never" },
                 { tag: "23 days", stored: 1987200, shown: "1987200s" },
+                { tag: "30 days", stored: 2592000, shown: "2592000s" },
+                { tag: "a century", stored: 3.2e9, shown: "3200000000s" },
                 { tag: "past 64 bits", stored: 1e19, shown: "Never" },
                 { tag: "a string", stored: "4", shown: "8s" }
             ]

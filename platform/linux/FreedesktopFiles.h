@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/Files.h"
+
+#include <QDBusConnection>
+#include <QThreadPool>
+
+// The freedesktop.org Trash (QFile::moveToTrash: the home Trash, or a
+// Trash at the top of the item's own file system) and the file manager's
+// org.freedesktop.FileManager1 interface on the session bus.
+class FreedesktopFiles final : public Files {
+  Q_OBJECT
+ public:
+  explicit FreedesktopFiles(QDBusConnection bus = QDBusConnection::sessionBus(), QObject* parent = nullptr);
+  // Waits for the moves under way: their items are moved either way.
+  ~FreedesktopFiles() override;
+
+  void moveToTrash(const QList<QUrl>& items, QObject* receiver, Moved done) override;
+  void reveal(const QUrl& item) override;
+
+  // Waits this long for a file manager (one may have to start first) before
+  // opening the item's folder instead.
+  static constexpr int revealTimeoutMs = 10000;
+
+ private:
+  static QList<QUrl> moveAll(const QList<QUrl>& items);
+  static void openFolder(const QUrl& item);
+
+  QDBusConnection bus_;
+  QThreadPool pool_;
+};

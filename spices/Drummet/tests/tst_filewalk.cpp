@@ -1,0 +1,119 @@
+#include "spices/Drummet/FileWalk.h"
+#include "spices/Drummet/tests/GeneratedHome.h"
+
+#include <QTest>
+
+namespace {
+
+// The items a walk beneath `root` hands over, as paths relative to it, with
+// "/" after a folder and "!" after an item that could not be read.
+QStringList walked(const QString& root, int limit = 1000, const std::stop_token& stop = {}) {
+  QStringList items;
+  FileWalk::beneath(QFile::encodeName(root), limit, stop, [&](const FTSENT& item) {
+    QString name = QFile::decodeName(item.fts_path).mid(root.size() + 1);
+    if (item.fts_info == FTS_D) name += u'/';
+    if (item.fts_info == FTS_NS) name += u'!';
+    items << name;
+  });
+  items.sort();
+  return items;
+}
+
+}  // namespace
+
+class TestFileWalk : public QObject {
+  Q_OBJECT
+ private slots:
+  // Each item once, the root never, folders before their contents but not again after.
+  void countsEachItemOnce() {
+    GeneratedHome h;
+    const QString root = h.folder(h.path("root"));
+    h.file(root + "/a", 1);
+    h.file(root + "/sub/b", 1);
+    h.folder(root + "/sub/empty");
+    QCOMPARE(walked(root), (QStringList{"a", "sub/", "sub/b", "sub/empty/"}));
+  }
+
+  void leavesHiddenNamesOut() {
+    GeneratedHome h;
+    const QString root = h.folder(h.path("root"));
+    h.file(root + "/.hidden", 1);
+    h.file(root + "/.git/objects/x", 1);
+    h.file(root + "/seen/.dotfile", 1);
+    h.file(root + "/seen/plain", 1);
+    QCOMPARE(walked(root), (QStringList{"seen/", "seen/plain"}));
+  }
+
+  // A link is an item of its own, never entered, wherever it points.
+  void neverFollowsALink() {
+    GeneratedHome h;
+    const QString root = h.folder(h.path("root"));
+    h.files(h.outside("elsewhere"), 3, 1);
+    h.link(root + "/to-folder", h.outside("elsewhere"));
+    h.link(root + "/loop", ".");
+    h.link(root + "/sub/up", "..");
+    h.link(root + "/dangling", h.outside("missing"));
+    QCOMPARE(walked(root), (QStringList{"dangling", "loop", "sub/", "sub/up", "to-folder"}));
+  }
+
+  void countsAnUnreadableFolderOnce() {
+    REQUIRE_LOCKS();
+    GeneratedHome h;
+    const QString root = h.folder(h.path("root"));
+    h.file(root + "/locked/inside", 1);
+    h.lock(root + "/locked");
+    h.file(root + "/open", 1);
+    QCOMPARE(walked(root), (QStringList{"locked/", "open"}));
+  }
+
+  // A folder that may be listed but not entered: its items are counted, unread.
+  void countsItemsThatCannotBeRead() {
+    REQUIRE_LOCKS();
+    GeneratedHome h;
+    const QString root = h.folder(h.path("root"));
+    h.file(root + "/listed/x", 1);
+    h.lock(root + "/listed", 0444);
+    QCOMPARE(walked(root), (QStringList{"listed/", "listed/x!"}));
+  }
+
+  void rootsThatCannotBeWalked_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("a plain file") << "file";
+    QTest::newRow("a link to a folder") << "link";
+    QTest::newRow("unreadable") << "locked";
+  }
+  void rootsThatCannotBeWalked() {
+    QFETCH(QString, kind);
+    if (kind == "locked") REQUIRE_LOCKS();
+    GeneratedHome h;
+    h.files(h.outside("full"), 2, 1);
+    const QString root = h.path("root");
+    if (kind == "file") h.file(root, 5);
+    if (kind == "link") h.link(root, h.outside("full"));
+    if (kind == "locked") {
+      h.files(root, 2, 1);
+      h.lock(root);
+    }
+    QCOMPARE(walked(root), QStringList());
+  }
+
+  // The limit and the stop request are checked before every item.
+  void endsAtTheLimitOrWhenStopped() {
+    GeneratedHome h;
+    const QString root = h.path("root");
+    h.files(root, 10, 1);
+    QCOMPARE(walked(root, 4).size(), 4);
+    QCOMPARE(walked(root, 10).size(), 10);
+    std::stop_source stop;
+    int seen = 0;
+    const int items = FileWalk::beneath(QFile::encodeName(root), 1000, stop.get_token(), [&](const FTSENT&) {
+      if (++seen == 3) stop.request_stop();
+    });
+    QCOMPARE(items, 3);
+    QCOMPARE(seen, 3);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestFileWalk)
+#include "tst_filewalk.moc"

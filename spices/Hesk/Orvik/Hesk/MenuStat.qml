@@ -1,0 +1,27 @@
+import QtQuick
+import Orvik.Kit
+
+// A small label over a figure, for the popover.
+Column {
+    id: root
+
+    property string label
+    property string value
+    property var unit: null  // null writes no unit
+
+    spacing: 2
+
+    Text {
+        objectName: "label"
+        text: root.label
+        textFormat: Text.PlainText
+        font.pixelSize: Orvik.caption2
+        color: Orvik.malaiFaint
+    }
+
+    Reading {
+        objectName: "reading"
+        value: root.value
+        unit: root.unit
+    }
+}

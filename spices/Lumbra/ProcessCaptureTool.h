@@ -1,0 +1,66 @@
+#pragma once
+
+#include "spices/Lumbra/CaptureTool.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class Handback;
+class QProcess;
+class QTemporaryDir;
+
+// A screenshot program on PATH: maim (its choice of region or window is slop's)
+// or, when maim is missing, scrot.
+struct CaptureProgram {
+  enum class Kind { Maim, Scrot };
+  Kind kind = Kind::Maim;
+  QString path;
+
+  QString name() const;
+  // The first of maim and scrot found in `searchPaths` (PATH when empty).
+  static std::optional<CaptureProgram> find(const QStringList& searchPaths = {});
+  // What the program is started with for `mode`; the picture's file comes last.
+  static QStringList arguments(Kind kind, CaptureTool::Mode mode, const QString& file);
+};
+
+// Runs the screenshot program as a child process, without a shell, once per
+// shot. Each run's picture goes to a file of an unguessable name in a private
+// folder (0700, in $XDG_RUNTIME_DIR or else the temporary directory); the
+// program creates the file itself (scrot would not overwrite one), and it is
+// removed however the run ends. An interactive run takes as long as the user
+// does, holding nothing while it waits.
+class ProcessCaptureTool final : public CaptureTool {
+  Q_OBJECT
+ public:
+  // `searchPaths`: where the program is looked for (empty: PATH); `scratchParent`:
+  // where the private folder is made (empty: $XDG_RUNTIME_DIR, else the temporary directory).
+  explicit ProcessCaptureTool(QStringList searchPaths = {}, QString scratchParent = {}, QObject* parent = nullptr);
+  ~ProcessCaptureTool() override;
+
+  void capture(Mode mode) override;
+
+  // Ends every run still under way and removes its file, reporting nothing;
+  // also done at quit and when the tool is destroyed.
+  void endAll();
+
+ private:
+  struct Run {
+    QProcess* process;
+    QString file;
+  };
+  void failLater(const QString& tool, const QString& reason);
+  void exited(QProcess* process, bool succeeded);
+  void failed(QProcess* process, const QString& tool, const QString& reason);
+  // The run's file, when the run is still held; forgets it.
+  std::optional<QString> take(QProcess* process);
+  bool ensureScratch();
+
+  QStringList searchPaths_;
+  QString scratchParent_;
+  std::unique_ptr<QTemporaryDir> scratch_;
+  QList<Run> runs_;
+  std::shared_ptr<Handback> handback_;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "spices/Lumbra/Recogniser.h"
+
+#include <memory>
+
+class Handback;
+
+// Tesseract in this process, on a small pool of threads that run below the
+// user interface. Loaded engines are kept for the next shot. Going away never
+// waits: shots not begun are dropped, a shot being read stops at its next
+// word (or after the step it is in), and no answer reaches a recogniser that
+// has gone.
+class TesseractRecogniser final : public Recogniser {
+  Q_OBJECT
+ public:
+  // Shots read at once, by all recognisers together; more wait their turn.
+  static constexpr int concurrency = 2;
+  // How much nicer than the rest of the program the readers' threads are.
+  static constexpr int niceness = 5;
+
+  explicit TesseractRecogniser(QObject* parent = nullptr);
+  ~TesseractRecogniser() override;
+
+  void warmUp() override;
+  void recognise(const QUuid& id, const QImage& image) override;
+
+ private:
+  struct Engines;
+  std::shared_ptr<Engines> engines_;
+  std::shared_ptr<Handback> handback_;
+  bool warming_ = false;
+};

@@ -1,0 +1,101 @@
+#include "spices/Lumbra/TesseractRecogniser.h"
+#include "spices/Lumbra/testing/TextPicture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <sys/resource.h>
+
+namespace {
+
+// The nice value of each thread of this process.
+QList<int> threadNiceness() {
+  QList<int> values;
+  const QDir tasks(QStringLiteral("/proc/self/task"));
+  for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile stat(tasks.filePath(task + QStringLiteral("/stat")));
+    if (!stat.open(QIODevice::ReadOnly)) continue;
+    // Fields after the parenthesised name; the nice value is the 19th field.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() > 16) values << fields[16].toInt();
+  }
+  return values;
+}
+
+QHash<QUuid, QStringList> answers(const QSignalSpy& spy) {
+  QHash<QUuid, QStringList> out;
+  for (const QList<QVariant>& call : spy) out.insert(call[0].toUuid(), call[1].toStringList());
+  return out;
+}
+
+}  // namespace
+
+// The recogniser's pool, on real Tesseract.
+class TestTesseractRecogniser : public QObject {
+  Q_OBJECT
+ private slots:
+  void answersEachIdWithItsOwnPicture() {
+    TesseractRecogniser recogniser;
+    recogniser.warmUp();
+    QSignalSpy spy(&recogniser, &Recogniser::recognised);
+    // A full screen of text, then a line: the line is answered first.
+    QStringList screen;
+    for (int i = 1; i <= 24; ++i) screen << QStringLiteral("Line %1 of the long page has several words").arg(i);
+    const QUuid page = QUuid::createUuid(), line = QUuid::createUuid(), none = QUuid::createUuid();
+    recogniser.recognise(page, textPicture(screen, {1280, 800}, Qt::black, Qt::white));
+    recogniser.recognise(line, textPicture({"A single short line"}, {320, 60}, Qt::black, Qt::white));
+    recogniser.recognise(none, QImage());
+    QCOMPARE(spy.count(), 0);  // never from inside recognise()
+
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 3, 60000);
+    QCOMPARE(spy.last()[0].toUuid(), page);
+    const auto read = answers(spy);
+    QCOMPARE(read.value(line), QStringList{"A single short line"});
+    QCOMPARE(read.value(none), QStringList());
+    QCOMPARE(read.value(page), screen);
+  }
+
+  void readsOnFewThreadsBelowTheInterface() {
+    TesseractRecogniser recogniser;
+    QSignalSpy spy(&recogniser, &Recogniser::recognised);
+    for (int i = 0; i < 4; ++i) {
+      recogniser.recognise(QUuid::createUuid(), textPicture({"Some text to read"}, {640, 200}, Qt::black, Qt::white));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 4, 60000);
+    // The readers' threads stay a while after their jobs, and any thread they
+    // start takes their nice value: Tesseract (and Qt's image conversions)
+    // would start threads of their own unless kept to one per shot.
+    const QList<int> niceness = threadNiceness();
+    const int ours = getpriority(PRIO_PROCESS, 0);
+    const auto readers = niceness.count(ours + TesseractRecogniser::niceness);
+    QVERIFY(readers >= 1);
+    QVERIFY2(readers <= TesseractRecogniser::concurrency, qPrintable(QStringLiteral("%1 readers").arg(readers)));
+    QCOMPARE(niceness.count(ours) + readers, niceness.size());
+  }
+
+  void canGoWhileReading() {
+    QStringList screen;
+    for (int i = 1; i <= 30; ++i) screen << QStringLiteral("Row %1 holds words that take a while to read").arg(i);
+    const QImage picture = textPicture(screen, {1280, 800}, Qt::black, Qt::white);
+    auto recogniser = std::make_unique<TesseractRecogniser>();
+    QSignalSpy gone(recogniser.get(), &Recogniser::recognised);
+    for (int i = 0; i < 6; ++i) recogniser->recognise(QUuid::createUuid(), picture);
+    QTest::qWait(50);
+    recogniser.reset();
+    // The next recogniser's shot is read once the readers are done with the
+    // first one's, which ended on their own, with nobody to tell.
+    TesseractRecogniser next;
+    QSignalSpy spy(&next, &Recogniser::recognised);
+    next.recognise(QUuid::createUuid(), textPicture({"After the others"}, {320, 60}, Qt::black, Qt::white));
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 60000);
+    QCOMPARE(spy.first()[1].toStringList(), QStringList{"After the others"});
+    QCOMPARE(gone.count(), 0);
+  }
+};
+
+QTEST_MAIN(TestTesseractRecogniser)
+#include "tst_tesseractrecogniser.moc"
