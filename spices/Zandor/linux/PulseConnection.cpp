@@ -15,14 +15,15 @@ namespace {
 constexpr pa_usec_t retryDelay = 2 * PA_USEC_PER_SEC;
 constexpr pa_usec_t restartDelay = PA_USEC_PER_SEC / 10;
 // PipeWire can name a default it has not settled yet ("@DEFAULT_SINK@", or a
-// device just removed) and then settle it without a word, seconds later on a
-// busy machine: ask again, often at first, then every 2 seconds (the pace the
-// switcher follows the system at), until it names one it lists.
+// device just removed) and then settle it without a word: ask again, often
+// at first. A connection made while its pulse server starts can be told the
+// placeholder for good, though a new one is told the real default: after the
+// quick rechecks the connection is replaced, a few times, and then asked
+// every 2 seconds (the pace the switcher follows the system at).
 constexpr pa_usec_t recheckDelay = PA_USEC_PER_SEC / 2;
 constexpr int quickRechecks = 10;
+constexpr int maxReplacements = 3;
 constexpr pa_usec_t slowRecheckDelay = 2 * PA_USEC_PER_SEC;
-
-bool isPlaceholder(const QByteArray& name) { return name.startsWith("@DEFAULT_"); }
 
 class LoopLock {
  public:
@@ -149,7 +150,12 @@ void PulseConnection::onRetry(pa_mainloop_api*, pa_time_event*, const struct tim
 
 void PulseConnection::onRecheck(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self) {
   PulseConnection* c = owner(self);
-  if (c->ready()) sent(pa_context_get_server_info(c->context_, onServer, self));
+  if (!c->ready()) return;
+  if (c->rechecks_ >= quickRechecks && c->replacements_ < maxReplacements) {
+    ++c->replacements_;
+    return c->connect();
+  }
+  sent(pa_context_get_server_info(c->context_, onServer, self));
 }
 
 void PulseConnection::onState(pa_context* context, void* self) {
@@ -260,6 +266,8 @@ void PulseConnection::upsert(bool isSink, const Info& info) {
   d.transport = pulseTransportCode(traitsOf(isSink, info));
   if (fresh || d.pendingVolume == 0) d.volume = info.volume;
   if (fresh || d.pendingMute == 0) d.muted = info.mute != 0;
+  // The device a placeholder default stood for may be this one: ask.
+  if (fresh && listed_ && !defaultsSettled()) sent(pa_context_get_server_info(context_, onServer, this));
 }
 
 void PulseConnection::remove(bool isSink, uint32_t index) {
@@ -287,6 +295,7 @@ void PulseConnection::takeServer(const pa_server_info& info) {
   if (pendingDefaultSource_ == 0) defaultSource_ = info.default_source_name;
   if (defaultsSettled()) {
     rechecks_ = 0;
+    replacements_ = 0;
   } else {
     arm(rechecks_ < quickRechecks ? recheckDelay : slowRecheckDelay, recheck_);
     if (rechecks_ < quickRechecks) ++rechecks_;
@@ -300,9 +309,8 @@ bool PulseConnection::defaultsSettled() const {
   };
   const bool monitor = std::any_of(monitors_.begin(), monitors_.end(),
                                    [this](const auto& entry) { return entry.second == defaultSource_; });
-  const bool sink = sinks_.empty() ? !isPlaceholder(defaultSink_) : names(sinks_, defaultSink_);
-  const bool source = sources_.empty() && monitors_.empty() ? !isPlaceholder(defaultSource_)
-                                                            : names(sources_, defaultSource_) || monitor;
+  const bool sink = sinks_.empty() || names(sinks_, defaultSink_);
+  const bool source = (sources_.empty() && monitors_.empty()) || names(sources_, defaultSource_) || monitor;
   return sink && source;
 }
 

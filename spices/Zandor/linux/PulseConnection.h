@@ -102,6 +102,7 @@ class PulseConnection {
   pa_time_event* retry_ = nullptr;
   pa_time_event* recheck_ = nullptr;
   int rechecks_ = 0;
+  int replacements_ = 0;  // connections replaced for a default that never settled
   bool wasReady_ = false;
   int listing_ = 0;  // replies of the first listing still to come
   bool listed_ = false;
