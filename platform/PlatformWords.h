@@ -26,6 +26,8 @@ class PlatformWords : public QObject {
   Q_PROPERTY(QString hiderHelp READ hiderHelp CONSTANT)
   Q_PROPERTY(QString noBattery READ noBattery CONSTANT)
   Q_PROPERTY(QString cycleRating READ cycleRating CONSTANT)
+  Q_PROPERTY(QString soundSummary READ soundSummary CONSTANT)
+  Q_PROPERTY(QString perAppVolume READ perAppVolume CONSTANT)
 
  public:
   using QObject::QObject;
@@ -94,4 +96,11 @@ class PlatformWords : public QObject {
   // What the battery's cycle count is measured against; Linux does not tell
   // a battery's own rating.
   static QString cycleRating() { return tr("Most are rated 300 to 1000"); }
+
+  // The sound switcher.
+  static QString soundSummary() { return tr("Switches where sound goes, without opening the sound settings."); }
+  static QString perAppVolume() {
+    return tr("Per-app volume is set in your desktop's sound settings or a mixer such as pavucontrol. Zandor "
+              "switches devices and sets the system level.");
+  }
 };
