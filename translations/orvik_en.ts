@@ -125,6 +125,20 @@
     </message>
 </context>
 <context>
+    <name>DeviceList</name>
+    <message>
+        <source>Nothing available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceRow</name>
+    <message>
+        <source>IN USE</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Dormant</name>
     <message>
         <source>%1 is not in the cup.</source>
@@ -517,6 +531,14 @@
         <source>Most are rated 300 to 1000</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Switches where sound goes, without opening the sound settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per-app volume is set in your desktop&apos;s sound settings or a mixer such as pavucontrol. Zandor switches devices and sets the system level.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProcessCaptureTool</name>
@@ -675,6 +697,13 @@
     </message>
 </context>
 <context>
+    <name>VolumeFigures</name>
+    <message>
+        <source>%1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Wave</name>
     <message>
         <source>In the cup</source>
@@ -716,6 +745,44 @@
     </message>
     <message>
         <source>Forget</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZandorPanel</name>
+    <message>
+        <source>VOLUME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZandorSpice</name>
+    <message>
+        <source>Zandor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mint is clarity — the one that makes everything else legible. Zandor puts your sound where you meant it to go.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
