@@ -26,6 +26,9 @@ class PlatformWords : public QObject {
   Q_PROPERTY(QString hiderHelp READ hiderHelp CONSTANT)
   Q_PROPERTY(QString noBattery READ noBattery CONSTANT)
   Q_PROPERTY(QString cycleRating READ cycleRating CONSTANT)
+  Q_PROPERTY(QString scanHome READ scanHome CONSTANT)
+  Q_PROPERTY(QString showInFolder READ showInFolder CONSTANT)
+  Q_PROPERTY(QString cleanUpExplained READ cleanUpExplained CONSTANT)
 
  public:
   using QObject::QObject;
@@ -89,4 +92,12 @@ class PlatformWords : public QObject {
   // What the battery's cycle count is measured against; Linux does not tell
   // a battery's own rating.
   static QString cycleRating() { return tr("Most are rated 300 to 1000"); }
+
+  // The storage clean-up: what it scans, and who shows a file.
+  static QString scanHome() { return tr("Scan home folder"); }
+  static QString showInFolder() { return tr("Show in Folder"); }
+  static QString cleanUpExplained() {
+    return tr("Drummet looks through your caches, your large files, and the data of Flatpak apps you no "
+              "longer have.");
+  }
 };
