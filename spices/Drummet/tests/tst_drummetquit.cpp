@@ -12,9 +12,11 @@
 namespace {
 
 // A cache folder that takes seconds to walk however fast the disk: a chain
-// of 1500 folders with 20000 files at its foot. Every item there is reached
-// by a path of 1500 parts, which the walk resolves afresh for each one. Made
-// and removed through folder handles, which do not pay for the depth.
+// of 1500 folders with 20000 files at its foot, each reached by a path of
+// 1500 parts that the walk resolves afresh for every one, as a slow disk
+// would make it wait. The quit comes while the walk is among those files,
+// all in one folder. Made and removed through folder handles, which do not
+// pay for the depth.
 constexpr int depth = 1500;
 constexpr int files = 20000;
 
@@ -93,7 +95,7 @@ class TestDrummetQuit : public QObject {
     env.insert("XDG_CONFIG_HOME", home + "/.config");
     env.insert("XDG_DATA_HOME", home + "/.local/share");
     quitter.setProcessEnvironment(env);
-    quitter.start(DRUMMET_QUITTER, {"200"});
+    quitter.start(DRUMMET_QUITTER, {"1000"});
     QVERIFY(quitter.waitForStarted());
     QVERIFY(quitter.waitForReadyRead(10000));
     QElapsedTimer quitting;
@@ -103,7 +105,8 @@ class TestDrummetQuit : public QObject {
     QVERIFY(quitter.waitForFinished(10000));
     QCOMPARE(quitter.exitStatus(), QProcess::NormalExit);
     QCOMPARE(quitter.exitCode(), 0);
-    // Seconds of walking were left; a stopped scan ends within one item.
+    // Seconds of walking were left; a stopped scan ends within one item, not
+    // at the end of the folder it is in.
     QCOMPARE_LT(quitting.elapsed(), 1500);
     QCOMPARE(quitter.readAll(), QByteArray());
   }
