@@ -2,6 +2,7 @@
 
 #include "kit/Stall.h"
 #include "spices/Brumel/BrumelSpice.h"
+#include "spices/Drummet/DrummetSpice.h"
 #include "spices/Hesk/HeskSpice.h"
 #include "spices/Pellow/PellowSpice.h"
 #include "spices/Vantor/VantorSpice.h"
@@ -15,6 +16,7 @@ std::unique_ptr<Stall> Blend::build(const Context& context) {
   stall->add(new BrumelSpice(context));
   stall->add(new PellowSpice(context));
   stall->add(new HeskSpice(context));
+  stall->add(new DrummetSpice(context));
   stall->add(new ZandorSpice(context));
   return stall;
 }

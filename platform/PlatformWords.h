@@ -28,6 +28,9 @@ class PlatformWords : public QObject {
   Q_PROPERTY(QString cycleRating READ cycleRating CONSTANT)
   Q_PROPERTY(QString soundSummary READ soundSummary CONSTANT)
   Q_PROPERTY(QString perAppVolume READ perAppVolume CONSTANT)
+  Q_PROPERTY(QString scanHome READ scanHome CONSTANT)
+  Q_PROPERTY(QString showInFolder READ showInFolder CONSTANT)
+  Q_PROPERTY(QString cleanUpExplained READ cleanUpExplained CONSTANT)
 
  public:
   using QObject::QObject;
@@ -102,5 +105,13 @@ class PlatformWords : public QObject {
   static QString perAppVolume() {
     return tr("Per-app volume is set in your desktop's sound settings or a mixer such as pavucontrol. Zandor "
               "switches devices and sets the system level.");
+  }
+
+  // The storage clean-up: what it scans, and who shows a file.
+  static QString scanHome() { return tr("Scan home folder"); }
+  static QString showInFolder() { return tr("Show in Folder"); }
+  static QString cleanUpExplained() {
+    return tr("Drummet looks through your caches, your large files, and the data of Flatpak apps you no "
+              "longer have.");
   }
 };
