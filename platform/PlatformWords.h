@@ -26,6 +26,9 @@ class PlatformWords : public QObject {
   Q_PROPERTY(QString hiderHelp READ hiderHelp CONSTANT)
   Q_PROPERTY(QString noBattery READ noBattery CONSTANT)
   Q_PROPERTY(QString cycleRating READ cycleRating CONSTANT)
+  Q_PROPERTY(QString shelfRole READ shelfRole CONSTANT)
+  Q_PROPERTY(QString shelfSummary READ shelfSummary CONSTANT)
+  Q_PROPERTY(QString shelfHowTo READ shelfHowTo CONSTANT)
 
  public:
   using QObject::QObject;
@@ -89,4 +92,14 @@ class PlatformWords : public QObject {
   // What the battery's cycle count is measured against; Linux does not tell
   // a battery's own rating.
   static QString cycleRating() { return tr("Most are rated 300 to 1000"); }
+
+  // The file shelf: a strip at the top centre of the screen (no notch here).
+  static QString shelfRole() { return tr("File Shelf"); }
+  static QString shelfSummary() {
+    return tr("A shelf at the top of your screen to park files on their way somewhere else.");
+  }
+  static QString shelfHowTo() {
+    return tr("Drag files onto the strip at the top of your screen. They stay there until you drag them somewhere "
+              "else.");
+  }
 };

@@ -12,6 +12,7 @@
 #include "kit/Stall.h"
 #include "kit/testing/TestSpice.h"
 #include "platform/Desktop.h"
+#include "platform/fake/FakeFiles.h"
 #include "platform/fake/FakePasteboard.h"
 #include "platform/fake/FakeStatusBar.h"
 #include "platform/fake/FakeWorkspace.h"
@@ -171,14 +172,16 @@ class TestShellParts : public QObject {
     FakeStatusBar bar;
     FakePasteboard pasteboard;
     FakeWorkspace workspace;
+    FakeFiles files;
     Context context{&clock, &defaults, nullptr, {}};
     context.desktop.statusBar = &bar;
     context.desktop.pasteboard = &pasteboard;
     context.desktop.workspace = &workspace;
+    context.desktop.files = &files;
     const auto stall = Blend::build(context);
     QStringList ids;
     for (const Spice* s : stall->spices()) ids << s->id();
-    QCOMPARE(ids, QStringList({"vantor", "brumel", "pellow", "hesk"}));
+    QCOMPARE(ids, QStringList({"vantor", "brumel", "pellow", "hesk", "crimble"}));
     QCOMPARE(stall->selection(), QString("vantor"));
     QCOMPARE(stall->steepingCount(), 3);
     stall->restAll();
