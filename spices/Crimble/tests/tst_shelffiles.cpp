@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -55,6 +57,38 @@ class TestShelfFiles : public QObject {
     QList<QUrl> folderUrls;
     for (const QString& n : folders) folderUrls << QUrl::fromLocalFile(dir_.filePath(n));
     QCOMPARE(sizes.folders, folderUrls);
+  }
+
+  // From the theme by the name alone: a folder's picture arrives with its stat.
+  void iconsComeFromTheThemeByName() {
+    QTemporaryDir themes;
+    const QString theme = themes.filePath("shelf-test");
+    QVERIFY(QDir().mkpath(theme + "/16x16/mimetypes") && QDir().mkpath(theme + "/16x16/places"));
+    QFile index(theme + "/index.theme");
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=Shelf test\nDirectories=16x16/mimetypes,16x16/places\n\n"
+                "[16x16/mimetypes]\nSize=16\nType=Fixed\n\n[16x16/places]\nSize=16\nType=Fixed\n");
+    index.close();
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(theme + "/16x16/mimetypes/text-plain.png"));
+    QVERIFY(picture.save(theme + "/16x16/places/folder.png"));
+    const QStringList paths = QIcon::themeSearchPaths();
+    const QString name = QIcon::themeName();
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName("shelf-test");
+
+    QCOMPARE(Staged::iconFor("notes.txt").name(), QString("text-plain"));
+    QVERIFY(Staged::iconFor("Projects").isNull());
+    CrimbleFixture f(true);
+    f.spice->stage({QUrl::fromLocalFile(dir_.filePath("folder")), QUrl::fromLocalFile(dir_.filePath("b.bin"))});
+    QVERIFY(!f.spice->staged().first().hasIcon());
+    f.settle();
+    QCOMPARE(f.spice->staged().first().icon.name(), QString("folder"));
+    QVERIFY(!f.spice->staged().last().hasIcon());
+
+    QIcon::setThemeSearchPaths(paths);
+    QIcon::setThemeName(name);
   }
 
   // A pipe nobody writes to blocks whoever opens it: parking and sizing one

@@ -17,7 +17,7 @@ ColumnLayout {
     spacing: 18
 
     // Sizes are read when the pane is drawn, and after every change of the shelf.
-    Component.onCompleted: spice.measure()
+    Component.onCompleted: root.spice.measure()
 
     StagedList {
         id: files
@@ -35,10 +35,15 @@ ColumnLayout {
             color: Orvik.malai
         }
         Switch {
+            id: toggle
             objectName: "showShelf"
             padding: 0
             checked: root.spice.showShelf
-            onToggled: root.spice.showShelf = checked
+            // The switch shows the model: after writing it, it binds back.
+            onToggled: {
+                root.spice.showShelf = toggle.checked
+                toggle.checked = Qt.binding(() => root.spice.showShelf)
+            }
             palette.dark: root.spice.accent
             palette.midlight: Orvik.rim
             palette.window: Orvik.malai

@@ -85,6 +85,9 @@ Item {
             verify(rig.panelShown())
             compare(rig.panelsMade(), 2)
             compare(rig.stored("crimble.showShelf"), true)
+            // Set from elsewhere, the switch still follows.
+            spice.showShelf = false
+            verify(!toggle.checked)
         }
 
         function test_clearEmptiesTheStripThePaneAndThePopover_data() {

@@ -93,6 +93,20 @@ Item {
             compare(names(strip), ["one.txt", "two.txt"])
         }
 
+        // Over the tiles too; a file already parked changes nothing.
+        function test_aDropOverTheTilesAddsOnlyWhatIsNew() {
+            const strip = makeStrip()
+            rig.stageFiles(strip.spice, 2)
+            const kept = tiles(strip)
+            const lines = [rig.file("file-2.txt").toString(), rig.file("new.txt").toString()]
+            const area = findChild(strip, "dropArea")
+            verify(rig.dragEnter(kept[1], uriList(lines), Qt.CopyAction | Qt.MoveAction))
+            compare(rig.drop(kept[1]), Qt.CopyAction)
+            compare(names(strip), ["file-1.txt", "file-2.txt", "new.txt"])
+            compare(tiles(strip)[1], kept[1])
+            verify(area.targeted === false)
+        }
+
         function test_aDragOfTextIsNotTaken() {
             const strip = makeStrip()
             const area = findChild(strip, "dropArea")
