@@ -1,5 +1,5 @@
 #include "kit/testing/ManualClock.h"
-#include "spices/Hesk/ChargeItems.h"
+#include "kit/Gauges.h"
 #include "spices/Hesk/HeskSpice.h"
 #include "spices/Hesk/testing/FakeBatterySource.h"
 
@@ -33,18 +33,16 @@ class BenchHeskSpice : public QObject {
   }
 
   void paintTheTrace() {
-    QVariantList history;
-    for (int i = 0; i < HeskSpice::historyLength; ++i) {
-      Charge c;
-      c.percent = 1 - i / 400.0;
-      history.append(QVariant::fromValue(c));
-    }
-    TraceCanvas canvas;
+    QList<qreal> history;
+    for (int i = 0; i < HeskSpice::historyLength; ++i) history.append(1 - i / 400.0);
+    LineTrace canvas;
+    canvas.setCapacity(HeskSpice::historyLength);
+    canvas.setRise(0.92);
     canvas.setSize({611, 66});
     canvas.setColor(QColor(0xC9, 0x8A, 0x2E));
     QImage image(611, 66, QImage::Format_ARGB32_Premultiplied);
     QBENCHMARK {
-      canvas.setHistory(history);
+      canvas.setValues(history);
       image.fill(Qt::transparent);
       QPainter painter(&image);
       canvas.paint(&painter);

@@ -1,5 +1,7 @@
 #include "kit/ImageProviders.h"
 
+#include "platform/AppIcons.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -124,6 +126,18 @@ QImage shadowOf(const QImage& picture, qreal radius, qreal strength) {
   return shadow;
 }
 
+// The symbol tinted with the colour spelled in the query (black by default).
+QImage tintedSymbol(const QString& name, const QUrlQuery& query, QSize side) {
+  if (!hasSymbol(name)) return transparent(side);
+  QImage image = renderFitted(symbolPath(name), side, QRectF(QPointF(0, 0), side));
+  const QString spelled = query.queryItemValue(QStringLiteral("color"), QUrl::FullyDecoded);
+  const QColor colour = spelled.isEmpty() ? QColor(Qt::black) : QColor::fromString(spelled);
+  QPainter painter(&image);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+  painter.fillRect(image.rect(), colour.isValid() ? colour : QColor(Qt::black));
+  return image;
+}
+
 }  // namespace
 
 bool hasSymbol(const QString& name) { return isPlainName(name) && QFile::exists(symbolPath(name)); }
@@ -135,15 +149,7 @@ QImage SymbolImageProvider::requestImage(const QString& id, QSize* size, const Q
   const Request request = parse(id);
   const QSize side = sideFor(requestedSize);
   if (size) *size = side;
-  if (!hasSymbol(request.name)) return transparent(side);
-
-  QImage image = renderFitted(symbolPath(request.name), side, QRectF(QPointF(0, 0), side));
-  const QString spelled = request.query.queryItemValue(QStringLiteral("color"), QUrl::FullyDecoded);
-  const QColor colour = spelled.isEmpty() ? QColor(Qt::black) : QColor::fromString(spelled);
-  QPainter painter(&image);
-  painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-  painter.fillRect(image.rect(), colour.isValid() ? colour : QColor(Qt::black));
-  return image;
+  return tintedSymbol(request.name, request.query, side);
 }
 
 SpicePictureProvider::SpicePictureProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
@@ -163,5 +169,25 @@ QImage SpicePictureProvider::requestImage(const QString& id, QSize* size, const 
   }
   QImage image = renderFitted(picturePath(request.name), side, QRectF(QPointF(0, 0), side));
   if (request.query.queryItemValue(QStringLiteral("dimmed")) == u"1") desaturate(image, dimmedSaturation);
+  return image;
+}
+
+AppIconProvider::AppIconProvider(AppIcons* icons) : QQuickImageProvider(QQuickImageProvider::Image), icons_(icons) {}
+
+QImage AppIconProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+  const Request request = parse(id);
+  const QSize side = sideFor(requestedSize);
+  if (size) *size = side;
+  // Qt Quick hands the id over partly decoded; the percent-encoding is the view's own.
+  const QString appId = QUrl::fromPercentEncoding(request.name.toUtf8());
+  const QImage icon = icons_ ? icons_->icon(appId, side) : QImage();
+  if (icon.isNull()) return tintedSymbol(request.query.queryItemValue(QStringLiteral("fallback")), request.query, side);
+  // Centred on a canvas of the size asked, as the kit's other images are.
+  QImage image = transparent(side);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  const QSize fitted = icon.size().scaled(side, Qt::KeepAspectRatio);
+  painter.drawImage(QRect(QPoint((side.width() - fitted.width()) / 2, (side.height() - fitted.height()) / 2), fitted),
+                    icon);
   return image;
 }

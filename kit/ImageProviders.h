@@ -2,10 +2,12 @@
 
 #include <QQuickImageProvider>
 
+class AppIcons;
+
 // The kit's artwork is SVG compiled into the program, drawn at the size a view
-// asks for (already multiplied by the device pixel ratio by Qt Quick). Both
-// providers answer an unknown name with a transparent image of the asked size:
-// a missing picture keeps its frame and nothing is logged.
+// asks for (already multiplied by the device pixel ratio by Qt Quick). The
+// symbol and picture providers answer an unknown name with a transparent image
+// of the asked size: a missing picture keeps its frame and nothing is logged.
 
 // image://symbol/<name>?color=<#rrggbb or #aarrggbb>: a glyph of the symbol
 // set, tinted with one colour.
@@ -28,6 +30,21 @@ class SpicePictureProvider : public QQuickImageProvider {
 
   SpicePictureProvider();
   QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+};
+
+// image://appicon/<percent-encoded desktop-entry id>?fallback=<symbol>&color=<colour>:
+// a program's icon from the desktop, fitted to the size asked; where the desktop
+// has none for the id (or the id is invalid), the kit's symbol `fallback` tinted
+// like image://symbol, or a transparent image without one. Views load these
+// synchronously (AppIcons is asked on the GUI thread).
+class AppIconProvider : public QQuickImageProvider {
+ public:
+  // `icons` is borrowed; null gives the fallback always.
+  explicit AppIconProvider(AppIcons* icons);
+  QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+
+ private:
+  AppIcons* icons_;
 };
 
 // Whether the kit carries a glyph or a picture of that name.

@@ -38,6 +38,7 @@ void prepareEngine(QQmlEngine* engine, const Context& context) {
   // The engine owns its providers.
   engine->addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
   engine->addImageProvider(QStringLiteral("spice"), new SpicePictureProvider);
+  engine->addImageProvider(QStringLiteral("appicon"), new AppIconProvider(context.desktop.appIcons));
 }
 
 Context engineContext(const QObject* qmlObject) {

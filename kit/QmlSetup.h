@@ -10,7 +10,8 @@ class QQmlEngine;
 // renderer unless QT_QUICK_BACKEND or QSG_RHI_BACKEND names another.
 void prepareQml();
 // Every engine of the program and its tests: module import path, the kit's
-// image providers, and the context that objects QML creates itself find
+// image providers (program icons from the context's desktop, else the views'
+// fallback symbols), and the context that objects QML creates itself find
 // through engineContext().
 void prepareEngine(QQmlEngine* engine, const Context& context);
 

@@ -1,8 +1,11 @@
 #pragma once
 
+class AppIcons;
 class Files;
+class Monitors;
 class Pasteboard;
 class StatusBar;
+class WindowControl;
 class WindowTrust;
 class Workspace;
 
@@ -15,4 +18,7 @@ struct Desktop {
   Pasteboard* pasteboard = nullptr;
   Workspace* workspace = nullptr;
   Files* files = nullptr;
+  WindowControl* windowControl = nullptr;
+  Monitors* monitors = nullptr;
+  AppIcons* appIcons = nullptr;
 };

@@ -80,11 +80,16 @@ class PlatformWords : public QObject {
   // The tray hider.
   static QString hiderRole() { return tr("Tray"); }
   static QString hiderSummary() { return tr("Hides the tray icons you do not need to see."); }
-  static QString dividerToolTip() { return tr("Vantor \u2014 click to show hidden tray icons"); }
+  // Linux trays keep every icon in view: the divider only switches the hider.
+  static QString dividerToolTip() {
+    return tr("Vantor \u2014 click to switch between showing and hiding. Your tray keeps every icon in view.");
+  }
   static QString revealOnHover() { return tr("Reveal when the pointer reaches the panel"); }
   static QString hiderHelp() {
-    return tr("Your panel's tray places and orders its icons itself. Icons placed left of Vantor's divider "
-              "are hidden. Icons right of it always stay visible.");
+    return tr("Your panel's tray places and orders its icons itself and keeps every one of them in view, so "
+              "Vantor cannot hide other programs' icons. Its divider is an icon of its own: a click switches "
+              "between showing and hiding, it tidies itself away again after the delay you choose, and it "
+              "counts how often you look.");
   }
 
   // The battery watch.

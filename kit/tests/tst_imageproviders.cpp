@@ -1,6 +1,7 @@
 #include "kit/ImageProviders.h"
 #include "kit/Orvik.h"
 #include "kit/QmlSetup.h"
+#include "platform/fake/FakeAppIcons.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -81,6 +82,30 @@ class TestImageProviders : public QObject {
     QCOMPARE(edge.rgb(), colour.rgb());
   }
 
+  // The text mark stands for lines of text at 12 points (and at twice that
+  // on a doubled screen): three crisp strokes with clear rows between them,
+  // not a grey block of half-covered pixels.
+  void textMarkReadsAtItsSize_data() {
+    QTest::addColumn<int>("side");
+    QTest::newRow("12") << 12;
+    QTest::newRow("24") << 24;
+  }
+  void textMarkReadsAtItsSize() {
+    QFETCH(int, side);
+    SymbolImageProvider provider;
+    const QImage image = provider.requestImage("text.alignleft?color=%23ffffff", nullptr, QSize(side, side));
+    const int column = side / 3;  // inside every stroke, the shortest included
+    int strokes = 0;
+    bool inStroke = false;
+    for (int y = 0; y < side; ++y) {
+      const int alpha = qAlpha(image.pixel(column, y));
+      QVERIFY2(alpha == 0 || alpha >= 230, qPrintable(QStringLiteral("row %1 is half covered (%2)").arg(y).arg(alpha)));
+      if (alpha > 0 && !inStroke) ++strokes;
+      inStroke = alpha > 0;
+    }
+    QCOMPARE(strokes, 3);
+  }
+
   void unknownNamesAreTransparent_data() {
     QTest::addColumn<QString>("id");
     QTest::newRow("unknown symbol") << "no.such.symbol?color=%23ffffff";
@@ -157,6 +182,69 @@ class TestImageProviders : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage frame = window.grabWindow();
     QVERIFY(!frame.isNull());
+  }
+
+  // The desktop's icon when it has one for the id; else the symbol the view
+  // names, tinted; else nothing.
+  void appIconsFallBackToTheViewsSymbol_data() {
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QColor>("seen");
+    const QColor faint(0x7e, 0x6a, 0x57);
+    QTest::newRow("known id") << "org.example.Quill?fallback=app.dashed&color=%237e6a57" << QColor(Qt::red);
+    QTest::newRow("encoded id") << "Quill%20Pro?fallback=app.dashed" << QColor(Qt::blue);
+    QTest::newRow("unknown id") << "org.example.Gone?fallback=app.dashed&color=%237e6a57" << faint;
+    QTest::newRow("invalid id") << "..%2Forg.example.Quill?fallback=macwindow&color=%237e6a57" << faint;
+    QTest::newRow("no fallback") << "org.example.Gone" << QColor();
+  }
+  void appIconsFallBackToTheViewsSymbol() {
+    QFETCH(QString, request);
+    QFETCH(QColor, seen);
+    FakeAppIcons icons;
+    QImage red(16, 16, QImage::Format_ARGB32), blue(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    blue.fill(Qt::blue);
+    icons.setIcon("org.example.Quill", red);
+    icons.setIcon("Quill Pro", blue);
+    AppIconProvider provider(&icons);
+    QSize size;
+    const QImage image = provider.requestImage(request, &size, QSize(36, 36));
+    QCOMPARE(size, QSize(36, 36));
+    QCOMPARE(image.size(), QSize(36, 36));
+    if (!seen.isValid()) {
+      QVERIFY(fullyTransparent(image));
+      return;
+    }
+    bool allSeen = false;
+    QVERIFY(opaquePixels(image, seen, &allSeen) > 20);
+    QVERIFY(allSeen);
+  }
+
+  // Through a view: an id with characters a URL gives meaning to, encoded as a
+  // view encodes it, reaches the desktop whole.
+  void appIconIdsSurviveTheirUrl() {
+    FakeAppIcons icons;
+    QImage green(16, 16, QImage::Format_ARGB32);
+    green.fill(Qt::green);
+    const QString id = QStringLiteral("Quill Pro?#%&+ é");
+    icons.setIcon(id, green);
+    QQmlEngine engine;
+    Context context;
+    context.desktop.appIcons = &icons;
+    prepareEngine(&engine, context);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\n"
+                      "Image { width: 24; height: 24; sourceSize.width: 24; sourceSize.height: 24\n"
+                      "  property string appId\n"
+                      "  source: \"image://appicon/\" + encodeURIComponent(appId) + \"?fallback=app.dashed\" }",
+                      QUrl());
+    QScopedPointer<QObject> root(component.createWithInitialProperties({{"appId", id}}));
+    QVERIFY2(root, qPrintable(component.errorString()));
+    QQuickWindow window;
+    qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
+    window.resize(24, 24);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.grabWindow().pixelColor(12, 12).rgb(), QColor(Qt::green).rgb());
   }
 
  private:

@@ -1,9 +1,13 @@
 #include "platform/linux/LinuxDesktop.h"
 
+#include "platform/linux/DesktopEntries.h"
 #include "platform/linux/FreedesktopFiles.h"
+#include "platform/linux/QtMonitors.h"
 #include "platform/linux/QtPasteboard.h"
+#include "platform/linux/ThemeAppIcons.h"
 #include "platform/linux/TrayStatusBar.h"
 #include "platform/linux/X11Connection.h"
+#include "platform/linux/X11WindowControl.h"
 #include "platform/linux/X11WindowTrust.h"
 #include "platform/linux/X11Workspace.h"
 
@@ -11,8 +15,13 @@ struct LinuxDesktop::Backends {
   TrayStatusBar statusBar;
   X11WindowTrust windowTrust{X11Connection::shared()};
   QtPasteboard pasteboard;
-  X11Workspace workspace;
+  // Read once for every backend that names programs.
+  DesktopEntries entries;
+  X11Workspace workspace{X11Connection::shared(), entries};
   FreedesktopFiles files;
+  X11WindowControl windowControl{X11Connection::shared(), entries};
+  QtMonitors monitors{X11Connection::shared()};
+  ThemeAppIcons appIcons{entries};
 };
 
 LinuxDesktop::LinuxDesktop() : backends_(std::make_unique<Backends>()) {
@@ -21,6 +30,9 @@ LinuxDesktop::LinuxDesktop() : backends_(std::make_unique<Backends>()) {
   desktop_.pasteboard = &backends_->pasteboard;
   desktop_.workspace = &backends_->workspace;
   desktop_.files = &backends_->files;
+  desktop_.windowControl = &backends_->windowControl;
+  desktop_.monitors = &backends_->monitors;
+  desktop_.appIcons = &backends_->appIcons;
 }
 
 LinuxDesktop::~LinuxDesktop() = default;

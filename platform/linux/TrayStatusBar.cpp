@@ -3,19 +3,67 @@
 #include "platform/linux/PortalColourScheme.h"
 #include "platform/linux/TrayColourHint.h"
 
-#include <QGuiApplication>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
-#include <QScreen>
 #include <QSystemTrayIcon>
-#include <QTimer>
+
+#include <memory>
 
 namespace {
 
+// What the tray icon shows: drawn by the item's painter when the tray paints
+// it, at the size and scale it paints it. One icon serves every frame: a new
+// QIcon a frame would leave each frame's pixmap in Qt's pixmap cache (which
+// keeps every pixmap an icon hands out, up to its 10 MB), and the tray's size
+// comes with each paint, so it is never asked for.
+struct Picture {
+  StatusItem::Painter painter;
+  quint64 generation = 0;  // moves on every update()
+  quint64 drawnGeneration = ~quint64(0);
+  QImage drawn;
+
+  QImage at(int pixels, qreal dpr) {
+    if (!painter || pixels <= 0) return {};
+    if (drawnGeneration != generation || drawn.width() != pixels || drawn.devicePixelRatio() != dpr) {
+      drawn = painter(pixels, dpr);
+      drawn.setDevicePixelRatio(dpr);
+      drawnGeneration = generation;
+    }
+    return drawn;
+  }
+};
+
+class PictureEngine final : public QIconEngine {
+ public:
+  explicit PictureEngine(std::shared_ptr<Picture> picture) : picture_(std::move(picture)) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    const int side = std::min(rect.width(), rect.height());
+    const QImage image = picture_->at(qRound(side * dpr), dpr);
+    if (image.isNull()) return;
+    const QRect square(rect.x() + (rect.width() - side) / 2, rect.y() + (rect.height() - side) / 2, side, side);
+    painter->drawImage(square, image);
+  }
+  // For hosts that take pixmaps (StatusNotifierItem): drawn at the asked size.
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    return QPixmap::fromImage(picture_->at(std::min(size.width(), size.height()), 1.0));
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+  QIconEngine* clone() const override { return new PictureEngine(picture_); }
+  QString key() const override { return QStringLiteral("orvik-picture"); }
+
+ private:
+  std::shared_ptr<Picture> picture_;
+};
+
 class TrayItem final : public StatusItem {
  public:
-  TrayItem(const QString& name, TrayStatusBar* bar) : bar_(bar) {
+  TrayItem(const QString& name, TrayStatusBar* bar)
+      : bar_(bar), picture_(std::make_shared<Picture>()), image_(new PictureEngine(picture_)) {
     icon_.setObjectName(name);
     connect(bar, &TrayStatusBar::foregroundChanged, this, &TrayItem::update);
     connect(&icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
@@ -34,25 +82,19 @@ class TrayItem final : public StatusItem {
           break;
       }
     });
-    // Shown with its first image: a tray icon shown without one only warns.
-    // The host's icon size is known only once docked; redraw when it settles.
-    QTimer::singleShot(1500, this, [this] { update(); });
   }
 
   void setPainter(Painter painter) override {
-    painter_ = std::move(painter);
+    picture_->painter = std::move(painter);
     update();
   }
 
   void update() override {
-    if (!painter_) return;
-    const qreal dpr = qGuiApp->devicePixelRatio();
-    const QRect g = icon_.geometry();
-    // Without geometry, a common panel icon size.
-    const int points = g.isEmpty() ? 22 : std::min(g.width(), g.height());
-    QImage image = painter_(static_cast<int>(points * dpr), dpr);
-    image.setDevicePixelRatio(dpr);
-    icon_.setIcon(QIcon(QPixmap::fromImage(image)));
+    if (!picture_->painter) return;
+    ++picture_->generation;
+    // The same icon again: the tray repaints it, and the engine draws anew.
+    icon_.setIcon(image_);
+    // Shown with its first image: a tray icon shown without one only warns.
     if (!icon_.isVisible()) icon_.show();
   }
 
@@ -64,8 +106,9 @@ class TrayItem final : public StatusItem {
 
  private:
   QPointer<TrayStatusBar> bar_;
+  std::shared_ptr<Picture> picture_;
+  QIcon image_;
   QSystemTrayIcon icon_;
-  Painter painter_;
   double length_ = squareLength;
 };
 

@@ -32,11 +32,13 @@ X11Connection::~X11Connection() {
 }
 
 xcb_atom_t X11Connection::atom(const char* name) {
+  if (auto it = atoms_.constFind(name); it != atoms_.cend()) return *it;
   auto cookie = xcb_intern_atom(connection_, 0, static_cast<uint16_t>(strlen(name)), name);
   xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection_, cookie, nullptr);
   if (!reply) return XCB_ATOM_NONE;
   const xcb_atom_t a = reply->atom;
   free(reply);
+  atoms_.insert(name, a);
   return a;
 }
 

@@ -4,6 +4,7 @@
 #include <xcb/xcb_ewmh.h>
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -28,6 +29,7 @@ class X11Connection {
   xcb_window_t root() const { return root_; }
   int screenNumber() const { return screen_; }
 
+  // Interned once per connection: an atom lives as long as the server.
   xcb_atom_t atom(const char* name);
   // A window's property as raw bytes; nothing when it is not set.
   std::optional<QByteArray> property(xcb_window_t window, xcb_atom_t property, xcb_atom_t type, uint32_t maxLongs = 1024);
@@ -43,4 +45,5 @@ class X11Connection {
   xcb_ewmh_connection_t ewmh_{};
   xcb_window_t root_ = 0;
   int screen_ = 0;
+  QHash<QByteArray, xcb_atom_t> atoms_;
 };

@@ -1,170 +1,115 @@
 #include "platform/linux/X11Workspace.h"
 
+#include "platform/linux/X11Clients.h"
 #include "platform/linux/X11Connection.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
-#include <QLocale>
-#include <QSet>
+#include <QHash>
+
+#include <algorithm>
 
 namespace {
 
-QString unescape(QStringView value) {
-  QString out;
-  out.reserve(value.size());
-  for (qsizetype i = 0; i < value.size(); ++i) {
-    if (value[i] != u'\\' || i + 1 == value.size()) {
-      out += value[i];
-      continue;
-    }
-    switch (value[++i].unicode()) {
-      case 's': out += u' '; break;
-      case 'n': out += u'\n'; break;
-      case 't': out += u'\t'; break;
-      case 'r': out += u'\r'; break;
-      default: out += value[i]; break;
-    }
-  }
-  return out;
-}
-
-struct Parsed {
-  QString name;
-  QString wmClass;
-  bool hidden = false;
-};
-
-// Reads the [Desktop Entry] group only; Name in the user's language when the
-// file has it (Name[de_DE], then Name[de], then Name).
-Parsed parse(const QString& path, const QStringList& nameKeys) {
-  Parsed parsed;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return parsed;
-  bool inGroup = false;
-  int bestRank = nameKeys.size();
-  while (!file.atEnd()) {
-    const QString line = QString::fromUtf8(file.readLine()).trimmed();
-    if (line.startsWith(u'[')) {
-      if (inGroup) break;
-      inGroup = line == QLatin1String("[Desktop Entry]");
-      continue;
-    }
-    if (!inGroup || line.startsWith(u'#')) continue;
-    const qsizetype eq = line.indexOf(u'=');
-    if (eq <= 0) continue;
-    const QString key = line.left(eq).trimmed();
-    const QStringView value = QStringView(line).mid(eq + 1).trimmed();
-    if (key == QLatin1String("StartupWMClass")) {
-      parsed.wmClass = unescape(value);
-    } else if (key == QLatin1String("Hidden")) {
-      parsed.hidden = value == QLatin1String("true");
-    } else if (const qsizetype rank = nameKeys.indexOf(key); rank >= 0 && rank < bestRank) {
-      bestRank = static_cast<int>(rank);
-      parsed.name = unescape(value);
-    }
-  }
-  return parsed;
-}
-
-QStringList nameKeys() {
-  const QString locale = QLocale().name();  // e.g. de_DE
-  QStringList keys;
-  if (locale != QLatin1String("C")) {
-    keys << "Name[" + locale + "]";
-    const QString language = locale.section(u'_', 0, 0);
-    if (language != locale) keys << "Name[" + language + "]";
-  }
-  keys << QStringLiteral("Name");
-  return keys;
+// The windows that say whether a program is hidden: its normal ones, or all
+// when it has none.
+bool allIconic(const QList<X11Client>& windows) {
+  const bool anyNormal = std::any_of(windows.cbegin(), windows.cend(),
+                                     [](const X11Client& w) { return w.kind == X11Client::Kind::Normal; });
+  return std::all_of(windows.cbegin(), windows.cend(), [&](const X11Client& w) {
+    return w.iconic || (anyNormal && w.kind != X11Client::Kind::Normal);
+  });
 }
 
 }  // namespace
 
-DesktopEntries::DesktopEntries(QStringList folders) : folders_(std::move(folders)) {}
+X11Workspace::X11Workspace(X11Connection* x, DesktopEntries& entries, QObject* parent)
+    : Workspace(parent), x_(x), entries_(entries) {}
 
-QStringList DesktopEntries::standardFolders() {
-  QString home = qEnvironmentVariable("XDG_DATA_HOME");
-  if (home.isEmpty()) home = QDir::homePath() + "/.local/share";
-  QString dirs = qEnvironmentVariable("XDG_DATA_DIRS");
-  if (dirs.isEmpty()) dirs = QStringLiteral("/usr/local/share:/usr/share");
-  QStringList folders{home + "/applications"};
-  for (const QString& dir : dirs.split(u':', Qt::SkipEmptyParts)) folders << dir + "/applications";
-  return folders;
+X11Workspace::X11Workspace(QObject* parent)
+    : Workspace(parent),
+      ownEntries_(std::make_unique<DesktopEntries>()),
+      x_(X11Connection::shared()),
+      entries_(*ownEntries_) {}
+
+X11Connection* X11Workspace::reachable() const {
+  if (!x_ || X11Connection::isWaylandSession() || xcb_connection_has_error(x_->connection())) return nullptr;
+  return x_;
 }
-
-void DesktopEntries::refreshIfStale() {
-  // A folder's time moves when an entry is added or removed; then read them all again.
-  QList<QDateTime> stamps;
-  for (const QString& folder : folders_) stamps << QFileInfo(folder).lastModified();
-  if (scanned_ && stamps == stamps_) return;
-  scanned_ = true;
-  stamps_ = stamps;
-  byWmClass_.clear();
-  byFileName_.clear();
-  const QStringList keys = nameKeys();
-  QSet<QString> seen;
-  for (const QString& folder : folders_) {
-    QDirIterator it(folder, {QStringLiteral("*.desktop")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-      const QString path = it.next();
-      QString id = QDir(folder).relativeFilePath(path);
-      id.chop(int(sizeof(".desktop")) - 1);
-      id.replace(u'/', u'-');
-      if (seen.contains(id)) continue;
-      seen.insert(id);
-      const Parsed parsed = parse(path, keys);
-      if (parsed.hidden || parsed.name.isEmpty()) continue;
-      const Entry entry{id, parsed.name};
-      // The first folder's entry wins.
-      const QString wmClass = parsed.wmClass.toLower();
-      const QString fileName = it.fileInfo().completeBaseName().toLower();
-      if (!wmClass.isEmpty() && !byWmClass_.contains(wmClass)) byWmClass_.insert(wmClass, entry);
-      if (!byFileName_.contains(fileName)) byFileName_.insert(fileName, entry);
-    }
-  }
-}
-
-std::optional<DesktopEntries::Entry> DesktopEntries::find(const QString& instance, const QString& className) {
-  refreshIfStale();
-  const QString keys[] = {className.toLower(), instance.toLower()};
-  for (const QString& key : keys) {
-    if (auto it = byWmClass_.constFind(key); !key.isEmpty() && it != byWmClass_.cend()) return *it;
-  }
-  for (const QString& key : keys) {
-    if (auto it = byFileName_.constFind(key); !key.isEmpty() && it != byFileName_.cend()) return *it;
-  }
-  // Reverse-domain file names (org.example.Editor.desktop) end in the class.
-  for (const QString& key : keys) {
-    if (key.isEmpty()) continue;
-    for (auto it = byFileName_.cbegin(); it != byFileName_.cend(); ++it) {
-      if (it.key().endsWith(u'.' + key)) return *it;
-    }
-  }
-  return std::nullopt;
-}
-
-X11Workspace::X11Workspace(QObject* parent) : Workspace(parent) {}
 
 std::optional<RunningApp> X11Workspace::frontmostApplication() const {
-  if (X11Connection::isWaylandSession()) return std::nullopt;
-  X11Connection* x = X11Connection::shared();
+  X11Connection* x = reachable();
   if (!x) return std::nullopt;
-  xcb_window_t active = 0;
-  if (!xcb_ewmh_get_active_window_reply(x->ewmh(), xcb_ewmh_get_active_window(x->ewmh(), x->screenNumber()), &active,
-                                        nullptr) ||
-      active == XCB_WINDOW_NONE) {
-    return std::nullopt;
+  const auto active = x11::activeWindow(*x);
+  if (!active) return std::nullopt;
+  // A desktop or a panel in front still names its program; it is no window to move (X11WindowControl).
+  const QList<X11Client> described = x11::describe(*x, {*active});
+  if (described.isEmpty()) return std::nullopt;
+  const X11Client& window = described.first();
+  auto app = x11::programOf(window, entries_);
+  if (!app) return std::nullopt;
+  app->active = true;
+  app->regular = window.kind == X11Client::Kind::Normal && !window.skipTaskbar;
+  return app;
+}
+
+QList<RunningApp> X11Workspace::runningApplications() const {
+  X11Connection* x = reachable();
+  if (!x) return {};
+  const auto active = x11::activeWindow(*x);
+  QList<RunningApp> apps;
+  QList<QList<X11Client>> windowsOf;
+  QHash<QString, qsizetype> indexOf;  // by process, or by program for windows that name no process
+  for (const X11Client& window : x11::describe(*x, x11::clientList(*x))) {
+    if (window.isFurniture()) continue;
+    auto app = x11::programOf(window, entries_);
+    if (!app) continue;
+    const QString key = window.pid ? QString::number(window.pid) : u'#' + app->identifier;
+    auto it = indexOf.constFind(key);
+    if (it == indexOf.cend()) {
+      it = indexOf.insert(key, apps.size());
+      apps << *app;
+      windowsOf << QList<X11Client>{};
+    }
+    RunningApp& known = apps[*it];
+    // A process is named after its first ordinary window.
+    const bool ordinary = window.kind == X11Client::Kind::Normal && !window.skipTaskbar;
+    if (ordinary && !known.regular) {
+      known.identifier = app->identifier;
+      known.name = app->name;
+    }
+    known.regular |= ordinary;
+    known.active |= active && *active == window.window;
+    windowsOf[*it] << window;
   }
-  // WM_CLASS is two NUL-terminated strings: instance, then class.
-  const auto wmClass = x->property(active, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING);
-  if (!wmClass) return std::nullopt;
-  const QList<QByteArray> parts = wmClass->split('\0');
-  const QString instance = QString::fromLocal8Bit(parts.value(0));
-  const QString className = QString::fromLocal8Bit(parts.value(1));
-  if (className.isEmpty() && instance.isEmpty()) return std::nullopt;
-  const QString fallback = className.isEmpty() ? instance : className;
-  if (auto entry = entries_.find(instance, className)) return RunningApp{entry->id, entry->name};
-  return RunningApp{fallback, fallback};
+  for (qsizetype i = 0; i < apps.size(); ++i) apps[i].hidden = allIconic(windowsOf[i]);
+  return apps;
+}
+
+void X11Workspace::hide(const RunningApp& app) {
+  X11Connection* x = reachable();
+  if (!x) return;
+  const xcb_atom_t changeState = x->atom("WM_CHANGE_STATE");
+  for (const X11Client& window : x11::describe(*x, x11::clientList(*x))) {
+    if (window.iconic || window.isFurniture() || !x11::belongsTo(window, app, entries_)) continue;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window.window;
+    message.type = changeState;
+    message.data.data32[0] = XCB_ICCCM_WM_STATE_ICONIC;
+    xcb_send_event(x->connection(), 0, x->root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+  }
+  xcb_flush(x->connection());
+}
+
+void X11Workspace::unhide(const RunningApp& app) {
+  X11Connection* x = reachable();
+  if (!x) return;
+  for (const X11Client& window : x11::describe(*x, x11::clientList(*x))) {
+    // Checked and then let go, so a window that went meanwhile leaves no error waiting.
+    if (window.iconic && x11::belongsTo(window, app, entries_))
+      xcb_discard_reply(x->connection(), xcb_map_window_checked(x->connection(), window.window).sequence);
+  }
+  xcb_flush(x->connection());
 }

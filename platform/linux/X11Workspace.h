@@ -1,50 +1,34 @@
 #pragma once
 
 #include "platform/Workspace.h"
+#include "platform/linux/DesktopEntries.h"
 
-#include <QDateTime>
-#include <QHash>
-#include <QStringList>
+#include <memory>
 
-// Names of installed programs from their desktop entries (*.desktop in the
-// applications folders of the XDG data directories), found by window class.
-class DesktopEntries {
- public:
-  struct Entry {
-    QString id;  // file name without ".desktop"; sub-folders joined by "-"
-    QString name;
-  };
+class X11Connection;
 
-  // `folders`: applications folders, the most important first (a desktop entry
-  // in an earlier one hides one of the same id in a later one).
-  explicit DesktopEntries(QStringList folders = standardFolders());
-
-  // $XDG_DATA_HOME/applications, then each of $XDG_DATA_DIRS, with the XDG defaults.
-  static QStringList standardFolders();
-
-  // The entry of a window of class (instance, className): StartupWMClass first,
-  // then the file name (also as the last part of a reverse-domain name); case
-  // does not matter.
-  std::optional<Entry> find(const QString& instance, const QString& className);
-
- private:
-  void refreshIfStale();
-  QStringList folders_;
-  QList<QDateTime> stamps_;
-  bool scanned_ = false;
-  QHash<QString, Entry> byWmClass_;
-  QHash<QString, Entry> byFileName_;  // lower-case file name without ".desktop"
-};
-
-// The frontmost program under X11: _NET_ACTIVE_WINDOW, its WM_CLASS and the
-// matching desktop entry's name, or the class itself when no entry matches.
-// Tells nothing under Wayland, which does not say which program is in front.
+// The programs on an X11 desktop, from the windows of _NET_CLIENT_LIST grouped
+// by process (_NET_WM_PID; by class for windows that name none) and named by
+// their desktop entry, else by their class; desktops and docks are the
+// desktop's own and are listed for no program. Hides by iconifying (ICCCM
+// WM_CHANGE_STATE) and brings back by mapping (ICCCM 4.1.4). Tells nothing and
+// does nothing under Wayland, which keeps other programs' windows out of reach.
 class X11Workspace final : public Workspace {
   Q_OBJECT
  public:
+  // `x` (null: no X server) and `entries` are borrowed.
+  X11Workspace(X11Connection* x, DesktopEntries& entries, QObject* parent = nullptr);
+  // On the process-wide connection, with entries of its own.
   explicit X11Workspace(QObject* parent = nullptr);
+
   std::optional<RunningApp> frontmostApplication() const override;
+  QList<RunningApp> runningApplications() const override;
+  void hide(const RunningApp& app) override;
+  void unhide(const RunningApp& app) override;
 
  private:
-  mutable DesktopEntries entries_;
+  X11Connection* reachable() const;
+  std::unique_ptr<DesktopEntries> ownEntries_;
+  X11Connection* x_;
+  DesktopEntries& entries_;
 };

@@ -1,4 +1,4 @@
-#include "platform/linux/X11Workspace.h"
+#include "platform/linux/DesktopEntries.h"
 #include "platform/tests/TestFiles.h"
 
 #include <QDir>
@@ -48,6 +48,48 @@ class TestDesktopEntries : public QObject {
     QCOMPARE(entry->name, name);
   }
 
+  // By id, as a stored list or an icon asks; a toolkit's application id names
+  // the entry before any class does.
+  void findsByIdAndApplicationId_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("appId");
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<QString>("icon");
+    QTest::newRow("id") << "org.example.Calc" << "" << "" << "org.example.Calc" << "/opt/calc/calc.svg";
+    QTest::newRow("id in a sub-folder") << "suite-tool" << "" << "" << "suite-tool" << "tool";
+    QTest::newRow("unknown id") << "calc" << "" << "" << "" << "";
+    QTest::newRow("application id before the class") << "" << "Writer" << "org.example.Calc" << "org.example.Calc"
+                                                     << "/opt/calc/calc.svg";
+    QTest::newRow("unknown application id: the class") << "" << "Writer" << "org.example.Gone" << "writer" << "";
+  }
+  void findsByIdAndApplicationId() {
+    QFETCH(QString, id);
+    QFETCH(QString, className);
+    QFETCH(QString, appId);
+    QFETCH(QString, found);
+    QFETCH(QString, icon);
+    QTemporaryDir apps;
+    writeFile(apps.filePath("org.example.Calc.desktop"), "[Desktop Entry]\nName=Calc\nIcon=/opt/calc/calc.svg\n");
+    writeFile(apps.filePath("writer.desktop"), "[Desktop Entry]\nName=Writer\n");
+    writeFile(apps.filePath("suite/tool.desktop"), "[Desktop Entry]\nName=Tool\nIcon=tool\n");
+    DesktopEntries entries({apps.path()});
+    const auto entry = id.isEmpty() ? entries.find(className.toLower(), className, appId) : entries.entry(id);
+    QCOMPARE(entry ? entry->id : QString(), found);
+    QCOMPARE(entry ? entry->icon : QString(), icon);
+  }
+
+  void readsTheFoldersOnceUntilOneChanges() {
+    QTemporaryDir apps;
+    writeFile(apps.filePath("writer.desktop"), "[Desktop Entry]\nName=Writer\n");
+    DesktopEntries entries({apps.path()});
+    for (int i = 0; i < 50; ++i) {
+      QVERIFY(entries.entry("writer"));
+      QVERIFY(entries.find("writer", "Writer"));
+    }
+    QCOMPARE(entries.scans(), 1);
+  }
+
   void hiddenOrNamelessEntriesMatchNothing() {
     QTemporaryDir home, system;
     writeFile(home.filePath("gone.desktop"), "[Desktop Entry]\nName=Gone\nHidden=true\n");
@@ -67,8 +109,9 @@ class TestDesktopEntries : public QObject {
     DesktopEntries entries({home.path(), home.filePath("missing")});
     QVERIFY(!entries.find("late", "Late"));
     writeFile(home.filePath("late.desktop"), "[Desktop Entry]\nName=Late Comer\n");
-    const auto entry = entries.find("late", "Late");
-    QVERIFY(entry);
+    // Noticed the next time the folders are looked at, within a second.
+    std::optional<DesktopEntries::Entry> entry;
+    QTRY_VERIFY_WITH_TIMEOUT((entry = entries.find("late", "Late")).has_value(), 3 * DesktopEntries::checkEveryMs);
     QCOMPARE(entry->name, QString("Late Comer"));
   }
 

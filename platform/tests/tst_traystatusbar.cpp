@@ -7,6 +7,7 @@
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <optional>
@@ -86,7 +87,9 @@ class FakePortal {
   bool ready_ = false;
 };
 
-// An item whose painter notes the colour of each drawing.
+// An item whose painter notes the colour of each drawing. The tray paints an
+// icon (and so calls the painter) once it has docked it, and again after each
+// update.
 struct PaintedItem {
   std::unique_ptr<StatusItem> item;
   QList<QColor> drawn;
@@ -97,6 +100,7 @@ struct PaintedItem {
     });
   }
   QColor foreground() const { return item->foreground(); }
+  bool lastDrawnIn(const QColor& colour) const { return !drawn.isEmpty() && drawn.last() == colour; }
 };
 
 }  // namespace
@@ -116,35 +120,37 @@ class TestTrayStatusBar : public QObject {
       image.fill(Qt::white);
       return image;
     });
-    QVERIFY(painted >= 1);
+    // Drawn when the tray paints the icon, at the size it paints it.
+    QTRY_VERIFY_WITH_TIMEOUT(painted >= 1, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(!item->geometry().isEmpty(), 5000);
     item->setLength(StatusItem::squareLength);
     QCOMPARE(item->length(), StatusItem::squareLength);
   }
 
   // The manager's hint wins over the desktop's scheme, and is followed through
-  // its changes and a change of manager; each change redraws in the new colour.
+  // its changes and a change of manager; each change asks every item to redraw
+  // (the test manager docks nothing, so nothing paints here: the drawing in
+  // the new colour is shown under trayer below).
   void drawsInTheTrayManagersHint() {
     TrayerStopped trayer;
     QVERIFY(trayer.stopped);
     FakePortal portal("2");  // a light desktop: dark glyphs where no hint says otherwise
     QVERIFY(portal.isReady());
     TrayStatusBar bar;
+    QSignalSpy redraws(&bar, &TrayStatusBar::foregroundChanged);
     PaintedItem painted(bar);
     QTRY_COMPARE(painted.foreground(), TrayStatusBar::darkGlyphs());
     const QColor light(0xF0, 0xE0, 0xD0), dark(0x10, 0x20, 0x30), other(0x80, 0x90, 0xA0);
     {
       TestTrayManager manager(light);
       QTRY_COMPARE(painted.foreground(), light);
-      QCOMPARE(painted.drawn.last(), light);
       manager.setHint(dark);
       QTRY_COMPARE(painted.foreground(), dark);
-      QCOMPARE(painted.drawn.last(), dark);
     }
     QTRY_COMPARE(painted.foreground(), TrayStatusBar::darkGlyphs());
     TestTrayManager next(other);
     QTRY_COMPARE(painted.foreground(), other);
-    QCOMPARE(painted.drawn.last(), other);
+    QCOMPARE(redraws.size(), 5);
   }
 
   // Under a manager without a hint (trayer sets none), the portal's scheme.
@@ -154,12 +160,13 @@ class TestTrayStatusBar : public QObject {
     TrayStatusBar bar;
     PaintedItem painted(bar);
     QTRY_COMPARE(painted.foreground(), TrayStatusBar::darkGlyphs());
+    QTRY_VERIFY_WITH_TIMEOUT(painted.lastDrawnIn(TrayStatusBar::darkGlyphs()), 5000);
     portal.setScheme(1);  // dark: light glyphs
     QTRY_COMPARE(painted.foreground(), TrayStatusBar::lightGlyphs());
-    QCOMPARE(painted.drawn.last(), TrayStatusBar::lightGlyphs());
+    QTRY_VERIFY(painted.lastDrawnIn(TrayStatusBar::lightGlyphs()));
     portal.setScheme(2);
     QTRY_COMPARE(painted.foreground(), TrayStatusBar::darkGlyphs());
-    QCOMPARE(painted.drawn.last(), TrayStatusBar::darkGlyphs());
+    QTRY_VERIFY(painted.lastDrawnIn(TrayStatusBar::darkGlyphs()));
   }
 
   void isLightWhenNeitherSays_data() {
@@ -181,7 +188,7 @@ class TestTrayStatusBar : public QObject {
     if (fake) QTRY_VERIFY(fake->asked() > 0);
     QCoreApplication::processEvents();
     QCOMPARE(painted.foreground(), TrayStatusBar::lightGlyphs());
-    QCOMPARE(painted.drawn.last(), TrayStatusBar::lightGlyphs());
+    QTRY_VERIFY_WITH_TIMEOUT(painted.lastDrawnIn(TrayStatusBar::lightGlyphs()), 5000);
   }
 };
 

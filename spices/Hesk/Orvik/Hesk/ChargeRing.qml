@@ -13,15 +13,18 @@ Item {
     implicitWidth: 124
     implicitHeight: 124
 
-    ChargeArc {
+    ArcGauge {
         id: arc
         objectName: "arc"
         // The stroke is centred on the circle inscribed in the 124-point square.
         anchors.fill: parent
         anchors.margins: -arc.lineWidth / 2
+        // A full circle from the top, clockwise.
+        start: 0
+        span: 360
         lineWidth: 11
         trackColor: Orvik.rim
-        arcColor: root.charge.percent < 0.15 ? Hesk.rust : root.accent
+        valueColor: root.charge.percent < 0.15 ? Hesk.rust : root.accent
         fraction: root.charge.percent
         Behavior on fraction {
             NumberAnimation { duration: Pour.steep; easing.type: Easing.Linear }

@@ -47,13 +47,18 @@ Counter {
             }
         }
 
-        TraceCanvas {
+        LineTrace {
             objectName: "canvas"
             x: 12
             y: heading.y + heading.height + 8
             width: parent.width - 24
             height: Math.max(0, parent.height - 12 - y)
-            history: root.history
+            // A charge above full draws as full.
+            values: root.history.map(reading => reading.percent)
+            capacity: 240  // two hours of readings span the width
+            rise: 0.92
+            lineWidth: 1.6
+            fillOpacity: 0.3
             color: root.accent
         }
     }

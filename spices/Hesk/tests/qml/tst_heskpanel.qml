@@ -120,7 +120,7 @@ Item {
         function test_arc(data) {
             const panel = makePanel(reading({ percent: data.percent }))
             const arc = findChild(panel, "arc")
-            compare(arc.arcColor, data.rust ? Hesk.rust : panel.spice.accent)
+            compare(arc.valueColor, data.rust ? Hesk.rust : panel.spice.accent)
             compare(arc.trackColor, Orvik.rim)
             compare(arc.lineWidth, 11)
             tryCompare(arc, "sweep", Math.min(data.percent, 1) * 360, 2000)

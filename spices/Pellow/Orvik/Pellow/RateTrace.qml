@@ -14,11 +14,15 @@ Counter {
         width: root.width
         height: root.height
 
-        TracePlot {
+        LineTrace {
             objectName: "plot"
             anchors.fill: parent
             anchors.margins: 10
-            history: root.history
+            values: root.history.map(reading => reading.cpu)
+            capacity: 60  // a minute of readings spans the width
+            rise: 0.9
+            lineWidth: 1.5
+            fillOpacity: 0.28
             color: Orvik.brass
         }
     }

@@ -16,12 +16,15 @@ Column {
         height: 84
         anchors.horizontalCenter: parent.horizontalCenter
 
-        Dial {
+        ArcGauge {
             id: dial
             objectName: "dial"
             // The stroke is centred on the circle inscribed in the 84-point square.
             anchors.fill: parent
             anchors.margins: -dial.lineWidth / 2
+            // 270°, from the lower left over the top, the gap at the bottom.
+            start: -135
+            span: 270
             lineWidth: 6
             trackColor: Orvik.rim
             valueColor: Orvik.brass

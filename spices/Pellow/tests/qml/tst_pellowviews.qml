@@ -81,7 +81,7 @@ Item {
             compare(trace.height, 92)
             compare(trace.width, panel.width)
             const plot = root.find(trace, "plot")
-            compare(plot.history.length, 2)
+            compare(plot.values.length, 2)
             compare(plot.width, panel.width - 20)
             compare(plot.height, 72)
 

@@ -1,5 +1,5 @@
 #include "kit/Orvik.h"
-#include "spices/Pellow/GaugeItems.h"
+#include "kit/Gauges.h"
 
 #include <QImage>
 #include <QPainter>
@@ -10,18 +10,30 @@
 
 namespace {
 
-// The dial as the pane draws it: 84-point circle, 6-point line, in a 90-point item.
-QImage paintDial(double fraction) {
-  Dial dial;
-  dial.setSize({90, 90});
-  dial.setTrackColor(Orvik::rim());
-  dial.setValueColor(Orvik::brass());
-  dial.setFraction(fraction);
+// The gauge as the processor gauge's dial: 270° from the lower left, an
+// 84-point circle, a 6-point line, in a 90-point item.
+void makeDial(ArcGauge& dial) {
+  dial.setStart(-135);
+  dial.setSpan(270);
+  dial.setLineWidth(6);
+}
+
+QImage paint(ArcGauge& dial) {
   QImage image(90, 90, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
   dial.paint(&painter);
   return image;
+}
+
+QImage paintDial(double fraction) {
+  ArcGauge dial;
+  makeDial(dial);
+  dial.setSize({90, 90});
+  dial.setTrackColor(Orvik::rim());
+  dial.setValueColor(Orvik::brass());
+  dial.setFraction(fraction);
+  return paint(dial);
 }
 
 // The colour on the dial's circle at `degrees` clockwise from 3 o'clock.
@@ -32,7 +44,7 @@ QColor onCircle(const QImage& image, double degrees) {
 
 }  // namespace
 
-class TestGaugeItems : public QObject {
+class TestGauges : public QObject {
   Q_OBJECT
  private slots:
   void dialSweep_data() {
@@ -48,9 +60,24 @@ class TestGaugeItems : public QObject {
   void dialSweep() {
     QFETCH(double, fraction);
     QFETCH(double, sweep);
-    Dial dial;
+    ArcGauge dial;
+    makeDial(dial);
     dial.setFraction(fraction);
     QCOMPARE(dial.sweep(), sweep);
+  }
+
+  // The battery's ring: the whole circle from the top, clockwise.
+  void ringStartsAtTheTop() {
+    ArcGauge ring;
+    ring.setSize({90, 90});
+    ring.setLineWidth(6);
+    ring.setTrackColor(Orvik::rim());
+    ring.setValueColor(Orvik::brass());
+    ring.setFraction(0.25);
+    QCOMPARE(ring.sweep(), 90.0);
+    const QImage image = paint(ring);
+    for (double d : {-80.0, -45.0, -10.0}) QCOMPARE(onCircle(image, d), Orvik::brass());  // 12 to 3 o'clock
+    for (double d : {10.0, 90.0, 180.0, 260.0}) QCOMPARE(onCircle(image, d), Orvik::rim());
   }
 
   // The track runs from the lower left over the top to the lower right, with
@@ -93,17 +120,23 @@ class TestGaugeItems : public QObject {
     QFETCH(int, count);
     QFETCH(double, cpu);
     QFETCH(QPointF, last);
-    const QList<QPointF> points = TracePlot::points(QList<double>(count, cpu), QSizeF(590, 72));
+    const QList<QPointF> points = LineTrace::points(QList<qreal>(count, cpu), 60, 0.9, QSizeF(590, 72));
     QCOMPARE(points.size(), count);
     QCOMPARE(points.first().x(), 0.0);
     QCOMPARE(points.last(), last);
   }
 
   void tooFewReadingsTraceNothing() {
-    QVERIFY(TracePlot::points({}, {100, 50}).isEmpty());
-    QVERIFY(TracePlot::points({0.5}, {100, 50}).isEmpty());
+    QVERIFY(LineTrace::points({}, 60, 0.9, {100, 50}).isEmpty());
+    QVERIFY(LineTrace::points({0.5}, 60, 0.9, {100, 50}).isEmpty());
+  }
+
+  void valuesOutsideOneDrawAtTheirNearerEnd() {
+    // A battery above full draws as full; not a number as empty.
+    const QList<QPointF> points = LineTrace::points({1.3, -0.2, std::nan("")}, 240, 0.92, QSizeF(239, 100));
+    QCOMPARE(points, (QList<QPointF>{{0, 8}, {1, 100}, {2, 100}}));
   }
 };
 
-QTEST_MAIN(TestGaugeItems)
-#include "tst_gaugeitems.moc"
+QTEST_MAIN(TestGauges)
+#include "tst_gauges.moc"

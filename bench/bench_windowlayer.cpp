@@ -1,0 +1,98 @@
+#include "platform/linux/DesktopEntries.h"
+#include "platform/linux/QtMonitors.h"
+#include "platform/linux/ThemeAppIcons.h"
+#include "platform/linux/X11Connection.h"
+#include "platform/linux/X11WindowControl.h"
+#include "platform/linux/X11Workspace.h"
+#include "platform/tests/ProbePrograms.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/resource.h>
+
+// What the window layer costs each time a spice polls it, on a real desktop
+// (run inside scripts/desktop): the window placer's two-second refresh, the
+// focus session's once-a-second look at the running programs with forty
+// windows on the desktop (wall and processor time), setting a frame down, and
+// an icon drawn again.
+//   bench_windowlayer [-iterations N]
+//
+// QtTest runs a benchmarked function several times over: the windows are made once.
+class BenchWindowLayer : public QObject {
+  Q_OBJECT
+  DesktopEntries entries_;
+  X11Workspace workspace_{X11Connection::shared(), entries_};
+  X11WindowControl control_{X11Connection::shared(), entries_};
+  QtMonitors monitors_{X11Connection::shared()};
+  std::unique_ptr<ProbeProgram> many_, one_, front_;
+
+ private slots:
+  void initTestCase() {
+    QVERIFY2(X11Connection::shared(), "no X server: run inside scripts/desktop");
+    many_ = std::make_unique<ProbeProgram>(QStringList{"--class", "many,Many"}, 38);
+    one_ = std::make_unique<ProbeProgram>(QStringList{"--class", "one,One"});
+    front_ = std::make_unique<ProbeProgram>(QStringList{"--class", "bench,Bench", "--title", "Bench"});
+    QVERIFY(many_->ready() && one_->ready() && front_->ready());
+    QTRY_VERIFY(workspace_.frontmostApplication() && workspace_.frontmostApplication()->name == "Bench");
+  }
+
+  // The displays, the program in front and its window's title and frame.
+  void placerRefresh() {
+    QBENCHMARK {
+      const QList<Monitor> all = monitors_.monitors();
+      const auto app = workspace_.frontmostApplication();
+      const auto window = control_.focusedWindow(*app);
+      QVERIFY(window && control_.title(*window) && control_.frame(*window) && !all.isEmpty());
+    }
+  }
+
+  void monitorsAlone() {
+    QBENCHMARK { QVERIFY(!monitors_.monitors().isEmpty()); }
+  }
+
+  // The processor time of the listing on this thread, which wall time under
+  // a loaded machine does not show.
+  void runningProgramsProcessorTime() {
+    const auto cpu = [] {
+      rusage use{};
+      getrusage(RUSAGE_THREAD, &use);
+      return (use.ru_utime.tv_sec + use.ru_stime.tv_sec) * 1e6 + use.ru_utime.tv_usec + use.ru_stime.tv_usec;
+    };
+    constexpr int calls = 500;
+    const double before = cpu();
+    for (int i = 0; i < calls; ++i) QCOMPARE(workspace_.runningApplications().size(), 3);
+    qInfo("%.0f µs of processor time per listing", (cpu() - before) / calls);
+  }
+
+  void runningProgramsWithFortyWindows() {
+    qsizetype count = 0;
+    QBENCHMARK { count = workspace_.runningApplications().size(); }
+    QCOMPARE(count, 3);
+  }
+
+  // From one seat to another and back: the request and the wait for it.
+  void setFrame() {
+    const QRect seats[] = {QRect(0, 28, 640, 772), QRect(640, 28, 640, 772)};
+    int i = 0;
+    QBENCHMARK { QVERIFY(control_.setFrame(front_->window(), seats[i++ % 2])); }
+  }
+
+  // A 256-pixel icon file drawn at 36 pixels, as a card asks for it.
+  void iconDrawnAgain() {
+    QTemporaryDir folder;
+    QImage picture(256, 256, QImage::Format_ARGB32);
+    picture.fill(Qt::darkGreen);
+    QVERIFY(picture.save(folder.filePath("bench.png")));
+    QFile entry(folder.filePath("bench.desktop"));
+    QVERIFY(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nName=Bench\nIcon=" + QFile::encodeName(folder.filePath("bench.png")) + "\n");
+    entry.close();
+    DesktopEntries entries({folder.path()});
+    ThemeAppIcons icons(entries);
+    QBENCHMARK { QVERIFY(!icons.icon("bench", QSize(36, 36)).isNull()); }
+  }
+};
+
+QTEST_MAIN(BenchWindowLayer)
+#include "bench_windowlayer.moc"

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Workspace.h"
+
+#include <QObject>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+// Reading and setting the frame of another program's window, for the window
+// placer. Frames are outer frames, as the user sees them (the window manager's
+// border included, an invisible client-side shadow left out), in device pixels
+// in the global coordinates the monitors use (Monitors.h): origin at the top-left
+// corner of the main monitor, y growing downwards.
+//
+// Failures are silent: a window that is gone or cannot be read answers nothing
+// or false. Whether the desktop lets us do this at all is WindowTrust's answer.
+class WindowControl : public QObject {
+  Q_OBJECT
+ public:
+  // A window of the desktop; only meaningful to the backend that gave it.
+  using WindowId = quint64;
+
+  using QObject::QObject;
+
+  // The window of `app` that has the keyboard focus; nothing when the focus is
+  // not in one of its windows (or on the desktop or a panel).
+  virtual std::optional<WindowId> focusedWindow(const RunningApp& app) = 0;
+  // Its title; nothing when it has none.
+  virtual std::optional<QString> title(WindowId window) = 0;
+  virtual std::optional<QRect> frame(WindowId window) = 0;
+  // Asks for the window to take `frame`, first taking it out of the maximised
+  // and full-screen states, in which a window manager ignores such a request.
+  // True when the request was sent; the window manager may still refuse or
+  // adjust it (a minimum size). Returns once the window reports the new frame,
+  // or after a short bounded wait.
+  virtual bool setFrame(WindowId window, const QRect& frame) = 0;
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/linux/X11Connection.h"
+
+#include <QProcess>
+#include <QRect>
+#include <QStringList>
+
+// Another program's windows (probeprogram, built beside the tests), mapped by
+// the window manager before the constructor returns. They go with it.
+class ProbeProgram {
+ public:
+  explicit ProbeProgram(const QStringList& args, int windows = 1) : count_(windows) {
+    process_.start(QStringLiteral(PROBE_PROGRAM), args + QStringList{"--windows", QString::number(windows)});
+    while (windows_.size() < windows && process_.waitForReadyRead(5000)) {
+      while (process_.canReadLine()) windows_ << process_.readLine().trimmed().toUInt();
+    }
+  }
+  ~ProbeProgram() {
+    process_.closeWriteChannel();
+    if (!process_.waitForFinished(2000)) process_.kill(), process_.waitForFinished();
+  }
+  bool ready() const { return windows_.size() == count_; }
+  xcb_window_t window(int i = 0) const { return windows_.value(i); }
+  qint64 pid() const { return process_.processId(); }
+
+ private:
+  int count_;
+  QProcess process_;
+  QList<xcb_window_t> windows_;
+};
+
+// Tools that read the desktop on their own, independent of the code under test.
+namespace probe {
+
+inline QString run(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  p.waitForFinished(5000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// WM_STATE as xprop reads it: "Normal", "Iconic" or "" when not set.
+inline QString wmState(xcb_window_t w) {
+  const QString out = run("xprop", {"-id", QString::number(w), "WM_STATE"});
+  const qsizetype at = out.indexOf("window state: ");
+  return at < 0 ? QString() : out.mid(at + 14).section(u'\n', 0, 0).trimmed();
+}
+
+// The outer frame of a client in root coordinates: the window manager's frame
+// around it (the top-level window holding it), found by walking up the tree.
+inline QRect outerFrame(X11Connection& x, xcb_window_t w) {
+  xcb_connection_t* c = x.connection();
+  for (;;) {
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+    if (!tree) return {};
+    const xcb_window_t parent = tree->parent;
+    free(tree);
+    if (parent == x.root()) break;
+    w = parent;
+  }
+  xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+  if (!g) return {};
+  const QRect frame(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+  free(g);
+  return frame;
+}
+
+// _NET_ACTIVE_WINDOW as xprop reads it; 0 when none.
+inline xcb_window_t activeWindow() {
+  const QString out = run("xprop", {"-root", "_NET_ACTIVE_WINDOW"});
+  return out.section(u'#', 1).trimmed().toUInt(nullptr, 16);
+}
+
+}  // namespace probe
