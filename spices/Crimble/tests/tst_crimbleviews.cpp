@@ -29,8 +29,9 @@ class Setup : public QuickTestSetup {
     expose("rig", this);
   }
 
-  // A steeping spice, its panel shown unless the setting keeps it off.
+  // A steeping spice as at a first launch, its panel shown.
   Q_INVOKABLE CrimbleSpice* makeSpice() {
+    defaults.remove(QLatin1String(CrimbleSpice::showShelfKey));
     auto host = std::make_unique<FakePanelHost>();
     host_ = host.get();
     auto* spice = new CrimbleSpice(context, std::move(host), this);

@@ -49,6 +49,14 @@ ColumnLayout {
             palette.window: Orvik.malai
             palette.light: Orvik.malaiDim
             palette.mid: Orvik.rim
+            // The kit's focus ring in place of the basic style's own.
+            palette.highlight: Orvik.rim
+
+            FocusRing {
+                shown: toggle.visualFocus
+                itemRadius: 8
+                outset: 2
+            }
         }
     }
 

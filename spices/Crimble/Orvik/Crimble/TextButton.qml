@@ -12,6 +12,14 @@ AbstractButton {
     hoverEnabled: false
     font.pixelSize: Orvik.caption
 
+    background: Item {
+        FocusRing {
+            shown: control.visualFocus
+            itemRadius: 3
+            outset: 2
+        }
+    }
+
     contentItem: Text {
         text: control.text
         textFormat: Text.PlainText

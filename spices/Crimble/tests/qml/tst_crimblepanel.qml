@@ -90,6 +90,19 @@ Item {
             verify(!toggle.checked)
         }
 
+        // Reached by the keyboard, the switch shows the kit's ring; Space turns it.
+        function test_theKeyboardTurnsTheSwitch() {
+            const spice = rig.makeSpice()
+            const panel = createTemporaryObject(panelMaker, top, { spice: spice })
+            const toggle = findChild(panel, "showShelf")
+            verify(!findChild(toggle, "focusRing").visible)
+            toggle.forceActiveFocus(Qt.TabFocusReason)
+            verify(findChild(toggle, "focusRing").visible)
+            keyClick(Qt.Key_Space)
+            verify(!spice.showShelf)
+            verify(!rig.panelShown())
+        }
+
         function test_clearEmptiesTheStripThePaneAndThePopover_data() {
             return [{ tag: "from the pane", view: "panel" }, { tag: "from the popover", view: "section" },
                     { tag: "from the strip", view: "strip" }]
