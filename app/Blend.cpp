@@ -2,6 +2,7 @@
 
 #include "kit/Stall.h"
 #include "spices/Brumel/BrumelSpice.h"
+#include "spices/Crimble/CrimbleSpice.h"
 #include "spices/Drummet/DrummetSpice.h"
 #include "spices/Hesk/HeskSpice.h"
 #include "spices/Pellow/PellowSpice.h"
@@ -18,5 +19,6 @@ std::unique_ptr<Stall> Blend::build(const Context& context) {
   stall->add(new HeskSpice(context));
   stall->add(new DrummetSpice(context));
   stall->add(new ZandorSpice(context));
+  stall->add(new CrimbleSpice(context));
   return stall;
 }

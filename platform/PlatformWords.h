@@ -31,6 +31,9 @@ class PlatformWords : public QObject {
   Q_PROPERTY(QString scanHome READ scanHome CONSTANT)
   Q_PROPERTY(QString showInFolder READ showInFolder CONSTANT)
   Q_PROPERTY(QString cleanUpExplained READ cleanUpExplained CONSTANT)
+  Q_PROPERTY(QString shelfRole READ shelfRole CONSTANT)
+  Q_PROPERTY(QString shelfSummary READ shelfSummary CONSTANT)
+  Q_PROPERTY(QString shelfHowTo READ shelfHowTo CONSTANT)
 
  public:
   using QObject::QObject;
@@ -113,5 +116,15 @@ class PlatformWords : public QObject {
   static QString cleanUpExplained() {
     return tr("Drummet looks through your caches, your large files, and the data of Flatpak apps you no "
               "longer have.");
+  }
+
+  // The file shelf: a strip at the top centre of the screen (no notch here).
+  static QString shelfRole() { return tr("File Shelf"); }
+  static QString shelfSummary() {
+    return tr("A shelf at the top of your screen to park files on their way somewhere else.");
+  }
+  static QString shelfHowTo() {
+    return tr("Drag files onto the strip at the top of your screen. They stay there until you drag them somewhere "
+              "else.");
   }
 };

@@ -181,7 +181,7 @@ class TestShellParts : public QObject {
     const auto stall = Blend::build(context);
     QStringList ids;
     for (const Spice* s : stall->spices()) ids << s->id();
-    QCOMPARE(ids, QStringList({"vantor", "brumel", "pellow", "hesk", "drummet", "zandor"}));
+    QCOMPARE(ids, QStringList({"vantor", "brumel", "pellow", "hesk", "drummet", "zandor", "crimble"}));
     QCOMPARE(stall->selection(), QString("vantor"));
     QCOMPARE(stall->steepingCount(), 3);
     stall->restAll();
