@@ -24,6 +24,8 @@ class PlatformWords : public QObject {
   Q_PROPERTY(QString dividerToolTip READ dividerToolTip CONSTANT)
   Q_PROPERTY(QString revealOnHover READ revealOnHover CONSTANT)
   Q_PROPERTY(QString hiderHelp READ hiderHelp CONSTANT)
+  Q_PROPERTY(QString placerNeeds READ placerNeeds CONSTANT)
+  Q_PROPERTY(QString placerUnavailable READ placerUnavailable CONSTANT)
   Q_PROPERTY(QString noBattery READ noBattery CONSTANT)
   Q_PROPERTY(QString cycleRating READ cycleRating CONSTANT)
 
@@ -83,6 +85,12 @@ class PlatformWords : public QObject {
     return tr("Your panel's tray places and orders its icons itself. Icons placed left of Vantor's divider "
               "are hidden. Icons right of it always stay visible.");
   }
+
+  // The window placer: what it needs, in its pane's notice and its popover line.
+  static QString placerNeeds() {
+    return tr("Moving another program's windows takes an X11 session and a window manager that allows it.");
+  }
+  static QString placerUnavailable() { return tr("Window control not available."); }
 
   // The battery watch.
   static QString noBattery() { return tr("This computer has no battery."); }
