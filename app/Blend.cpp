@@ -3,6 +3,7 @@
 #include "kit/Stall.h"
 #include "spices/Brumel/BrumelSpice.h"
 #include "spices/Hesk/HeskSpice.h"
+#include "spices/Ostrel/OstrelSpice.h"
 #include "spices/Pellow/PellowSpice.h"
 #include "spices/Vantor/VantorSpice.h"
 
@@ -12,6 +13,7 @@ std::unique_ptr<Stall> Blend::build(const Context& context) {
   // Crimble: each joins at its place as its module is built.
   stall->add(new VantorSpice(context));
   stall->add(new BrumelSpice(context));
+  stall->add(new OstrelSpice(context));
   stall->add(new PellowSpice(context));
   stall->add(new HeskSpice(context));
   return stall;
