@@ -5,6 +5,7 @@
 #include "spices/Crimble/CrimbleSpice.h"
 #include "spices/Drummet/DrummetSpice.h"
 #include "spices/Hesk/HeskSpice.h"
+#include "spices/Ostrel/OstrelSpice.h"
 #include "spices/Pellow/PellowSpice.h"
 #include "spices/Vantor/VantorSpice.h"
 #include "spices/Zandor/ZandorSpice.h"
@@ -15,6 +16,7 @@ std::unique_ptr<Stall> Blend::build(const Context& context) {
   // Crimble: each joins at its place as its module is built.
   stall->add(new VantorSpice(context));
   stall->add(new BrumelSpice(context));
+  stall->add(new OstrelSpice(context));
   stall->add(new PellowSpice(context));
   stall->add(new HeskSpice(context));
   stall->add(new DrummetSpice(context));

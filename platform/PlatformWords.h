@@ -24,6 +24,8 @@ class PlatformWords : public QObject {
   Q_PROPERTY(QString dividerToolTip READ dividerToolTip CONSTANT)
   Q_PROPERTY(QString revealOnHover READ revealOnHover CONSTANT)
   Q_PROPERTY(QString hiderHelp READ hiderHelp CONSTANT)
+  Q_PROPERTY(QString placerNeeds READ placerNeeds CONSTANT)
+  Q_PROPERTY(QString placerUnavailable READ placerUnavailable CONSTANT)
   Q_PROPERTY(QString noBattery READ noBattery CONSTANT)
   Q_PROPERTY(QString cycleRating READ cycleRating CONSTANT)
   Q_PROPERTY(QString soundSummary READ soundSummary CONSTANT)
@@ -96,6 +98,12 @@ class PlatformWords : public QObject {
               "between showing and hiding, it tidies itself away again after the delay you choose, and it "
               "counts how often you look.");
   }
+
+  // The window placer: what it needs, in its pane's notice and its popover line.
+  static QString placerNeeds() {
+    return tr("Moving another program's windows takes an X11 session and a window manager that allows it.");
+  }
+  static QString placerUnavailable() { return tr("Window control not available."); }
 
   // The battery watch.
   static QString noBattery() { return tr("This computer has no battery."); }

@@ -2,9 +2,12 @@
 
 #include "platform/linux/X11Connection.h"
 
+#include <QGuiApplication>
 #include <QProcess>
 #include <QRect>
+#include <QScreen>
 #include <QStringList>
+#include <QTest>
 
 // Another program's windows (probeprogram, built beside the tests), mapped by
 // the window manager before the constructor returns. They go with it.
@@ -73,3 +76,27 @@ inline xcb_window_t activeWindow() {
 }
 
 }  // namespace probe
+
+// The headless desktop's one monitor split in two with xrandr, the right half
+// the primary (the panel stands on it); put back as it was when this goes,
+// pass or fail.
+struct TwoMonitors {
+  static QStringList screenNames() {
+    QStringList names;
+    for (const QScreen* s : QGuiApplication::screens()) names << s->name();
+    return names;
+  }
+  bool ready = false;
+  TwoMonitors() {
+    probe::run("xrandr", {"--setmonitor", "left", "640/169x800/212+0+0", "screen"});
+    probe::run("xrandr", {"--setmonitor", "*right", "640/169x800/212+640+0", "none"});
+    ready = QTest::qWaitFor([] { return screenNames().size() == 2 && QGuiApplication::primaryScreen()->name() == "right"; },
+                            5000);
+  }
+  ~TwoMonitors() {
+    probe::run("xrandr", {"--delmonitor", "right"});
+    probe::run("xrandr", {"--delmonitor", "left"});
+    if (!QTest::qWaitFor([] { return screenNames() == QStringList{"screen"}; }, 5000))
+      qWarning("the headless desktop's monitor did not come back");
+  }
+};
