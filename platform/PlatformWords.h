@@ -26,6 +26,7 @@ class PlatformWords : public QObject {
   Q_PROPERTY(QString hiderHelp READ hiderHelp CONSTANT)
   Q_PROPERTY(QString noBattery READ noBattery CONSTANT)
   Q_PROPERTY(QString cycleRating READ cycleRating CONSTANT)
+  Q_PROPERTY(QString websiteBlocking READ websiteBlocking CONSTANT)
 
  public:
   using QObject::QObject;
@@ -89,4 +90,9 @@ class PlatformWords : public QObject {
   // What the battery's cycle count is measured against; Linux does not tell
   // a battery's own rating.
   static QString cycleRating() { return tr("Most are rated 300 to 1000"); }
+
+  // Focus sessions: what keeping websites out would take here.
+  static QString websiteBlocking() {
+    return tr("Website blocking needs a system-wide network filter, which Orvik does not ship yet.");
+  }
 };
