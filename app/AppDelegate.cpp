@@ -133,7 +133,7 @@ void AppDelegate::showOnboarding() {
   Q_ASSERT(stall_);
   QPointer<AppDelegate> weak(this);
   Defaults* defaults = context_.defaults;
-  auto window = parts_.windows->makeOnboarding(*stall_, [weak, defaults] {
+  auto window = parts_.windows->makeOnboarding(*stall_, statusItem_.get(), [weak, defaults] {
     // Recorded even if the shell is already gone.
     defaults->setBool(hasLaunchedKey, true);
     if (weak) weak->finishOnboarding();

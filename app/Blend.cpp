@@ -6,6 +6,7 @@
 #include "spices/Nerrin/NerrinSpice.h"
 #include "spices/Pellow/PellowSpice.h"
 #include "spices/Vantor/VantorSpice.h"
+#include "spices/Zandor/ZandorSpice.h"
 
 std::unique_ptr<Stall> Blend::build(const Context& context) {
   auto stall = std::make_unique<Stall>(context);
@@ -16,5 +17,6 @@ std::unique_ptr<Stall> Blend::build(const Context& context) {
   stall->add(new PellowSpice(context));
   stall->add(new HeskSpice(context));
   stall->add(new NerrinSpice(context));
+  stall->add(new ZandorSpice(context));
   return stall;
 }

@@ -2,14 +2,17 @@
 
 #include "app/ShellActions.h"
 #include "app/Updates.h"
+#include "kit/Clock.h"
 #include "kit/Orvik.h"
 #include "kit/QmlSetup.h"
 #include "kit/Stall.h"
+#include "platform/StatusBar.h"
 
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QMouseEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -147,6 +150,34 @@ class QuickPopover final : public Popover {
   bool wasActive_ = false;
 };
 
+// Tells the onboarding's actions which way the tray icon is: when the window
+// shows and each second while it stays, since a tray host docks the icon after
+// the window has opened and moves it with its panel, and says neither.
+class TrayWatch final : public QObject {
+ public:
+  TrayWatch(QQuickView& view, StatusItem* icon, OnboardingActions* actions, Clock* clock)
+      : QObject(actions), icon_(icon), actions_(actions) {
+    look();
+    connect(&view, &QWindow::visibleChanged, this, [this, clock](bool shown) {
+      timer_.reset();
+      if (!shown) return;
+      look();
+      timer_ = clock->repeating(seconds(1), [this] { look(); });
+    });
+  }
+
+ private:
+  void look() {
+    const QRect icon = icon_ ? icon_->geometry() : QRect();
+    const QScreen* screen = icon.isEmpty() ? nullptr : QGuiApplication::screenAt(icon.center());
+    actions_->setTrayDirection(trayDirection(icon, screen ? screen->geometry() : QRect()));
+  }
+
+  QPointer<StatusItem> icon_;
+  OnboardingActions* actions_;
+  Timer timer_;
+};
+
 }  // namespace
 
 QuickShellWindows::QuickShellWindows(const Context& context) : context_(context) {}
@@ -184,7 +215,8 @@ std::unique_ptr<ShellWindow> QuickShellWindows::makeDashboard(Stall& stall) {
   return window;
 }
 
-std::unique_ptr<ShellWindow> QuickShellWindows::makeOnboarding(Stall& stall, std::function<void()> finish) {
+std::unique_ptr<ShellWindow> QuickShellWindows::makeOnboarding(Stall& stall, StatusItem* trayIcon,
+                                                               std::function<void()> finish) {
   auto* actions = new OnboardingActions;
   auto window = std::make_unique<QuickWindow>(
       engine(), shellView("Onboarding"),
@@ -192,6 +224,7 @@ std::unique_ptr<ShellWindow> QuickShellWindows::makeOnboarding(Stall& stall, std
   actions->setParent(window.get());
   QObject::connect(actions, &OnboardingActions::finishAsked, actions, std::move(finish));
   QQuickView& view = window->view();
+  new TrayWatch(view, trayIcon, actions, context_.clock);
   view.setTitle(QObject::tr("Welcome to Orvik"));
   view.setFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   view.resize(720, 560);

@@ -17,7 +17,8 @@ class QuickShellWindows final : public ShellWindows {
 
   std::unique_ptr<Popover> makePopover(Stall& stall, Updates& updates, std::function<void()> openDashboard) override;
   std::unique_ptr<ShellWindow> makeDashboard(Stall& stall) override;
-  std::unique_ptr<ShellWindow> makeOnboarding(Stall& stall, std::function<void()> finish) override;
+  std::unique_ptr<ShellWindow> makeOnboarding(Stall& stall, StatusItem* trayIcon,
+                                              std::function<void()> finish) override;
 
   // What went wrong loading a window's view, empty when it loaded.
   static QString loadFailure(const class QQuickView& view);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/Observable.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -21,14 +23,30 @@ class PopoverActions : public QObject {
   void quitAsked();
 };
 
-// The onboarding's last button.
+// The onboarding's last button, and which way its hint points to the tray
+// icon, as the shell sees it.
 class OnboardingActions : public QObject {
   Q_OBJECT
   QML_ELEMENT
+  Q_PROPERTY(TrayDirection trayDirection READ trayDirection WRITE setTrayDirection NOTIFY trayDirectionChanged)
  public:
+  // Up while the icon sits in the top half of its screen, down in the bottom
+  // half; unknown while no tray host has said where it is.
+  enum TrayDirection { Unknown, Up, Down };
+  Q_ENUM(TrayDirection)
+
   using QObject::QObject;
   Q_INVOKABLE void finish() { emit finishAsked(); }
 
+  TrayDirection trayDirection() const { return trayDirection_; }
+  void setTrayDirection(TrayDirection direction) {
+    if (assign(trayDirection_, direction)) emit trayDirectionChanged();
+  }
+
  signals:
   void finishAsked();
+  void trayDirectionChanged();
+
+ private:
+  TrayDirection trayDirection_ = Unknown;
 };

@@ -13,3 +13,8 @@ QPoint popoverPosition(const QRect& anchor, const QSize& size, const QRect& avai
   y = std::max(available.top(), std::min(y, available.bottom() + 1 - size.height()));
   return {x, y};
 }
+
+OnboardingActions::TrayDirection trayDirection(const QRect& icon, const QRect& screen) {
+  if (icon.isEmpty() || screen.isEmpty()) return OnboardingActions::Unknown;
+  return icon.center().y() < screen.center().y() ? OnboardingActions::Up : OnboardingActions::Down;
+}

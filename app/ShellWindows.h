@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ShellActions.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -8,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class StatusItem;
 class Stall;
 class Updates;
 
@@ -45,10 +48,17 @@ class ShellWindows {
   virtual ~ShellWindows() = default;
   virtual std::unique_ptr<Popover> makePopover(Stall& stall, Updates& updates, std::function<void()> openDashboard) = 0;
   virtual std::unique_ptr<ShellWindow> makeDashboard(Stall& stall) = 0;
-  virtual std::unique_ptr<ShellWindow> makeOnboarding(Stall& stall, std::function<void()> finish) = 0;
+  // `trayIcon` (the shell's status item, null when there is none) tells the
+  // onboarding's hint where to point; the window does not keep it alive.
+  virtual std::unique_ptr<ShellWindow> makeOnboarding(Stall& stall, StatusItem* trayIcon,
+                                                      std::function<void()> finish) = 0;
 };
 
 // Where the popover's top-left corner goes: centred under the anchor (above it
 // when the tray is at the bottom of the screen), or under the pointer when there
 // is no anchor; always kept inside `available`.
 QPoint popoverPosition(const QRect& anchor, const QSize& size, const QRect& available, const QPoint& pointer);
+
+// Which way the onboarding's hint points from the middle of the screen to the
+// tray icon at `icon` on a screen at `screen`; unknown when either is empty.
+OnboardingActions::TrayDirection trayDirection(const QRect& icon, const QRect& screen);

@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "app/CommandLine.h"
 #include "app/QuickShellWindows.h"
 #include "app/SingleInstance.h"
 #include "app/UnixSignals.h"
@@ -18,14 +19,20 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+  QApplication::setApplicationName(QStringLiteral("Orvik"));
+  QApplication::setApplicationVersion(QStringLiteral(ORVIK_VERSION));
+  // The desktop matches the program's windows to its desktop entry by this name.
+  QApplication::setDesktopFileName(QStringLiteral(ORVIK_APP_ID));
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  if (const auto status = CommandLine::handle(arguments)) return *status;
+
   prepareQml();
   QApplication app(argc, argv);
   // From the first instant: a signal that arrives while the program starts
   // waits in the event loop and then runs the normal stop sequence.
   UnixSignals signals_;
   QObject::connect(&signals_, &UnixSignals::terminationRequested, &app, [] { QApplication::quit(); });
-  QApplication::setApplicationName(QStringLiteral("Orvik"));
-  QApplication::setApplicationVersion(QStringLiteral(ORVIK_VERSION));
   QTranslator translator;
   if (translator.load(QLocale(), QStringLiteral("orvik"), QStringLiteral("_"), QStringLiteral(":/i18n")))
     QApplication::installTranslator(&translator);
@@ -34,6 +41,8 @@ int main(int argc, char** argv) {
 
   SingleInstance instance;
   if (!instance.acquire()) {
+    // The running one opens its dashboard, so a start from the launcher shows it.
+    instance.tellRunning();
     std::fputs("Orvik is already running.\n", stderr);
     return 1;
   }
@@ -51,6 +60,7 @@ int main(int argc, char** argv) {
   AppDelegate delegate({&windows, &updates, [reader] { return reader->read().cpu; }, {}}, context);
 
   QObject::connect(&app, &QApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
+  QObject::connect(&instance, &SingleInstance::startedAgain, &delegate, &AppDelegate::showDashboard);
   delegate.applicationDidFinishLaunching();
   return app.exec();
 }

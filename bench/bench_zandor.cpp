@@ -1,61 +1,53 @@
-#include "spices/Zandor/Audio.h"
-#include "spices/Zandor/linux/PulseAudioObjects.h"
+#include "kit/testing/ManualClock.h"
+#include "spices/Zandor/ZandorSpice.h"
 
 #include <QTest>
 
 // What the sound switcher costs the main thread on the real sound server:
-// one refresh (the device list, then the default output's volume and mute)
-// and one switch of the default output. Run in a desktop by
+// one refresh of the spice (the four calls for every device, then the
+// default output's volume and mute) and one switch of the default output
+// (the write and the refresh after it). Run in a desktop by
 // bench/zandor-sound.sh, which sets pactl beside it.
 class BenchZandor : public QObject {
   Q_OBJECT
 
-  PulseAudioObjects objects_;
-  Audio audio_{objects_};
+  ManualClock clock_;  // no ticks of its own while measuring
+  Context context_{&clock_, nullptr, nullptr, {}};
+  ZandorSpice spice_{context_};
 
   AudioDevice output(const QString& name) const {
-    for (const AudioDevice& d : audio_.devices()) {
-      if (!d.isInput && d.name == name) return d;
+    for (const AudioDevice& d : spice_.outputs()) {
+      if (d.name == name) return d;
     }
     return {};
   }
 
  private slots:
   void initTestCase() {
-    objects_.start();
-    QTRY_VERIFY_WITH_TIMEOUT(objects_.isConnected(), 10000);
-    QVERIFY(output("Built-in Speakers").id != 0);
+    spice_.steep();
+    QTRY_VERIFY_WITH_TIMEOUT(output("Built-in Speakers").id != 0, 10000);
     QVERIFY(output("USB Headphones").id != 0);
   }
   void cleanupTestCase() {
-    audio_.setDefault(output("Built-in Speakers"));
-    objects_.stop();
+    spice_.use(output("Built-in Speakers"));
+    spice_.rest();
   }
 
   void refresh() {
-    qsizetype listed = 0;
-    QBENCHMARK {
-      const QList<AudioDevice> devices = audio_.devices();
-      for (const AudioDevice& d : devices) {
-        if (d.isInput || !d.isDefault) continue;
-        audio_.volume(d.id);
-        audio_.isMuted(d.id);
-      }
-      listed = devices.size();
-    }
-    QVERIFY(listed >= 2);
+    QBENCHMARK { spice_.refresh(); }
+    QVERIFY(spice_.outputs().size() >= 2);
+    QVERIFY(spice_.volume().has_value());
   }
 
   void switchDefault() {
     const AudioDevice speakers = output("Built-in Speakers");
     const AudioDevice headphones = output("USB Headphones");
     bool toHeadphones = false;
-    bool accepted = true;
     QBENCHMARK {
       toHeadphones = !toHeadphones;
-      accepted = audio_.setDefault(toHeadphones ? headphones : speakers) && accepted;
+      spice_.use(toHeadphones ? headphones : speakers);
     }
-    QVERIFY(accepted);
+    QCOMPARE(spice_.currentOutput()->id, (toHeadphones ? headphones : speakers).id);
   }
 };
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The sound switcher beside pactl, in one run: a refresh (the device list with
-# the default output's volume and mute) and a switch of the default output
-# through the backend's picture, and `pactl list sinks` and
+# The sound switcher beside pactl, in one run: a refresh of the spice (the
+# device list with the default output's volume and mute) and a switch of the
+# default output with the refresh after it, both answered from the backend's
+# picture of the server, and `pactl list sinks` and
 # `pactl set-default-sink`, each a process that connects, asks and waits.
 #   bench/zandor-sound.sh [build dir]   (in a desktop: eval "$(scripts/desktop start)")
 set -euo pipefail

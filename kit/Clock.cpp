@@ -67,6 +67,46 @@ class BootTimeDelay final : public TimerHandle {
   bool active_ = false;
 };
 
+// A repeating timer on CLOCK_BOOTTIME whose ticks fall on whole multiples of
+// its interval since boot. Timers whose intervals are multiples of one
+// another (the clipboard's 0.5 s, the gauge's 1 s, the load timer's 15 s)
+// then expire at the same instants and wake the program once, where timers
+// each counted from their own start drift apart and wake it once each.
+class BootTimeRepeat final : public TimerHandle {
+ public:
+  BootTimeRepeat(int fd, Duration interval, std::function<void()> tick)
+      : fd_(fd), notifier_(fd, QSocketNotifier::Read), tick_(std::move(tick)) {
+    const auto step = std::max<Duration::rep>(interval.count(), 1);
+    itimerspec spec{};
+    spec.it_value = timespecOf(SystemClock::firstTick(SystemClock().monotonicNow(), interval).count());
+    spec.it_interval = timespecOf(step);
+    active_ = timerfd_settime(fd_, TFD_TIMER_ABSTIME, &spec, nullptr) == 0;
+    QObject::connect(&notifier_, &QSocketNotifier::activated, [this] {
+      // Ticks missed while the program was busy or the machine slept run once.
+      quint64 expirations = 0;
+      if (::read(fd_, &expirations, sizeof expirations) != sizeof expirations || !active_) return;
+      tick_();  // may destroy this handle: nothing after it
+    });
+  }
+  ~BootTimeRepeat() override { ::close(fd_); }
+  void cancel() override {
+    active_ = false;
+    notifier_.setEnabled(false);
+    const itimerspec off{};
+    timerfd_settime(fd_, 0, &off, nullptr);
+  }
+  bool isActive() const override { return active_; }
+
+ private:
+  static timespec timespecOf(Duration::rep ns) {
+    return {static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
+  }
+  int fd_;
+  QSocketNotifier notifier_;
+  std::function<void()> tick_;
+  bool active_ = false;
+};
+
 }  // namespace
 
 Duration SystemClock::monotonicNow() const {
@@ -78,8 +118,15 @@ Duration SystemClock::monotonicNow() const {
 
 QDateTime SystemClock::wallNow() const { return QDateTime::currentDateTime(); }
 
+Duration SystemClock::firstTick(Duration now, Duration interval) {
+  const auto step = std::max<Duration::rep>(interval.count(), 1);
+  return Duration((now.count() / step + 1) * step);
+}
+
 Timer SystemClock::repeating(Duration interval, std::function<void()> tick) {
-  return std::make_unique<QtTimerHandle>(interval, true, std::move(tick));
+  const int fd = timerfd_create(CLOCK_BOOTTIME, TFD_NONBLOCK | TFD_CLOEXEC);
+  if (fd < 0) return std::make_unique<QtTimerHandle>(interval, true, std::move(tick));
+  return std::make_unique<BootTimeRepeat>(fd, interval, std::move(tick));
 }
 
 Timer SystemClock::after(Duration delay, std::function<void()> fire) {

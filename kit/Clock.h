@@ -40,11 +40,17 @@ class Clock {
   virtual Timer after(Duration delay, std::function<void()> fire) = 0;
 };
 
-// Production clock: precise QTimers on the thread that creates them (the main thread).
+// Production clock: timerfds on CLOCK_BOOTTIME, watched by the event loop of the
+// thread that creates them (the main thread), so timers count through suspend.
 class SystemClock final : public Clock {
  public:
   Duration monotonicNow() const override;
   QDateTime wallNow() const override;
+  // Repeating ticks fall on whole multiples of their interval since boot, so
+  // timers whose intervals divide one another tick together.
   Timer repeating(Duration interval, std::function<void()> tick) override;
   Timer after(Duration delay, std::function<void()> fire) override;
+
+  // The first tick after `now` of a timer repeating every `interval`.
+  static Duration firstTick(Duration now, Duration interval);
 };

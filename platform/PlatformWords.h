@@ -27,6 +27,8 @@ class PlatformWords : public QObject {
   Q_PROPERTY(QString noBattery READ noBattery CONSTANT)
   Q_PROPERTY(QString cycleRating READ cycleRating CONSTANT)
   Q_PROPERTY(QString websiteBlocking READ websiteBlocking CONSTANT)
+  Q_PROPERTY(QString soundSummary READ soundSummary CONSTANT)
+  Q_PROPERTY(QString perAppVolume READ perAppVolume CONSTANT)
 
  public:
   using QObject::QObject;
@@ -78,11 +80,16 @@ class PlatformWords : public QObject {
   // The tray hider.
   static QString hiderRole() { return tr("Tray"); }
   static QString hiderSummary() { return tr("Hides the tray icons you do not need to see."); }
-  static QString dividerToolTip() { return tr("Vantor \u2014 click to show hidden tray icons"); }
+  // Linux trays keep every icon in view: the divider only switches the hider.
+  static QString dividerToolTip() {
+    return tr("Vantor \u2014 click to switch between showing and hiding. Your tray keeps every icon in view.");
+  }
   static QString revealOnHover() { return tr("Reveal when the pointer reaches the panel"); }
   static QString hiderHelp() {
-    return tr("Your panel's tray places and orders its icons itself. Icons placed left of Vantor's divider "
-              "are hidden. Icons right of it always stay visible.");
+    return tr("Your panel's tray places and orders its icons itself and keeps every one of them in view, so "
+              "Vantor cannot hide other programs' icons. Its divider is an icon of its own: a click switches "
+              "between showing and hiding, it tidies itself away again after the delay you choose, and it "
+              "counts how often you look.");
   }
 
   // The battery watch.
@@ -94,5 +101,12 @@ class PlatformWords : public QObject {
   // Focus sessions: what keeping websites out would take here.
   static QString websiteBlocking() {
     return tr("Website blocking needs a system-wide network filter, which Orvik does not ship yet.");
+  }
+
+  // The sound switcher.
+  static QString soundSummary() { return tr("Switches where sound goes, without opening the sound settings."); }
+  static QString perAppVolume() {
+    return tr("Per-app volume is set in your desktop's sound settings or a mixer such as pavucontrol. Zandor "
+              "switches devices and sets the system level.");
   }
 };

@@ -81,9 +81,60 @@
     </message>
 </context>
 <context>
+    <name>ChargeRing</name>
+    <message>
+        <source>charging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChargeTrace</name>
+    <message>
+        <source>CHARGE · LAST TWO HOURS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Ten small utilities in one tray icon. Orvik runs in the system tray; it takes no arguments of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvik takes no arguments: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Counterfoil</name>
     <message>
         <source>%1 of %2 steeping</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceList</name>
+    <message>
+        <source>Nothing available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceRow</name>
+    <message>
+        <source>IN USE</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -99,6 +150,151 @@
     </message>
     <message>
         <source>Add %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HeskMenuSection</name>
+    <message>
+        <source>No battery.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HeskPanel</name>
+    <message>
+        <source>Calculating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 h %2 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hesk has nothing to watch on a desktop. Leave it off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the battery.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This takes a moment on first run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugged in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adapter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 mAh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worth a look</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two hours of history will appear here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hesk samples every thirty seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HeskSpice</name>
+    <message>
+        <source>Hesk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery &amp; Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watches charge, health and where your power is going.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ginger is the kick — the warmth you actually feel in the cup. Hesk watches where yours goes.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -316,15 +512,42 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Vantor — click to show hidden tray icons</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Reveal when the pointer reaches the panel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your panel&apos;s tray places and orders its icons itself. Icons placed left of Vantor&apos;s divider are hidden. Icons right of it always stay visible.</source>
+        <source>Vantor — click to switch between showing and hiding. Your tray keeps every icon in view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your panel&apos;s tray places and orders its icons itself and keeps every one of them in view, so Vantor cannot hide other programs&apos; icons. Its divider is an icon of its own: a click switches between showing and hiding, it tidies itself away again after the delay you choose, and it counts how often you look.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer has no battery.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most are rated 300 to 1000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switches where sound goes, without opening the sound settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per-app volume is set in your desktop&apos;s sound settings or a mixer such as pavucontrol. Zandor switches devices and sets the system level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProcessCaptureTool</name>
+    <message>
+        <source>Neither maim nor scrot is installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no private folder to put the shot in.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -343,6 +566,13 @@
     <name>Regulator</name>
     <message>
         <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpiceList</name>
+    <message>
+        <source>Spices</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -422,6 +652,38 @@
         <source>Arranging your icons</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Opened today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Often — maybe move one out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How often you went looking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most recent look</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not yet today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hides after</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Then it tidies itself away</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VantorSpice</name>
@@ -431,6 +693,13 @@
     </message>
     <message>
         <source>The strainer is the one thing on the stall that decides what gets through and what stays behind. That is the entire job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VolumeFigures</name>
+    <message>
+        <source>%1%</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -476,6 +745,44 @@
     </message>
     <message>
         <source>Forget</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZandorPanel</name>
+    <message>
+        <source>VOLUME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZandorSpice</name>
+    <message>
+        <source>Zandor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mint is clarity — the one that makes everything else legible. Zandor puts your sound where you meant it to go.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -56,13 +56,15 @@ class FakeWindows final : public ShellWindows {
     ++dashboards;
     return std::make_unique<FakeWindow<ShellWindow>>();
   }
-  std::unique_ptr<ShellWindow> makeOnboarding(Stall&, std::function<void()> done) override {
+  std::unique_ptr<ShellWindow> makeOnboarding(Stall&, StatusItem* icon, std::function<void()> done) override {
     ++onboardings;
+    trayIcon = icon;
     finish = std::move(done);
     return std::make_unique<FakeWindow<ShellWindow>>();
   }
   int popovers = 0, dashboards = 0, onboardings = 0;
   FakePopover* popover = nullptr;
+  StatusItem* trayIcon = nullptr;
   std::function<void()> openDashboard, finish;
 };
 
@@ -165,6 +167,8 @@ class TestAppDelegate : public QObject {
     }
     if (dashboardAt > 0) QVERIFY(d.dashboard()->isShown());
     if (onboardingAt > 0) QVERIFY(d.onboarding()->isShown());
+    // The onboarding's hint is told where the shell's own tray icon is.
+    if (onboardingAt > 0) QCOMPARE(f.windows.trayIcon, d.statusItem());
   }
 
   void delayedWindowDiesWithTheShell() {

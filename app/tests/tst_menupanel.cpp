@@ -19,6 +19,7 @@ class Setup : public QuickTestSetup {
     expose("testStall", &stall_);
     expose("testUpdates", &updates_);
     expose("testRunningUpdates", &runningUpdates_);
+    expose("rig", this);
   }
 
  private:

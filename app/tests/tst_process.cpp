@@ -10,6 +10,44 @@
 class TestProcess : public QObject {
   Q_OBJECT
  private slots:
+  // Answered before anything needs a display: none is given.
+  void commandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    const QString version = QStringLiteral("Orvik %1\n").arg(ORVIK_VERSION);
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: orvik [options]" << "";
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << "--version" << "";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << version << "";
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << version << "";
+    QTest::newRow("an unknown option") << QStringList{"--steep"} << 2 << ""
+                                       << "Unknown option 'steep'.\nUsage: orvik [options]\n";
+    QTest::newRow("an argument") << QStringList{"tea"} << 2 << "" << "Usage: orvik [options]";
+  }
+  void commandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    QProcess orvik;
+    orvik.setProcessEnvironment(env);
+    orvik.start(ORVIK_EXECUTABLE, arguments);
+    QVERIFY(orvik.waitForFinished(10000));
+    QCOMPARE(orvik.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(orvik.exitCode(), status);
+    const QString stdOut = QString::fromLocal8Bit(orvik.readAllStandardOutput());
+    const QString stdErr = QString::fromLocal8Bit(orvik.readAllStandardError());
+    if (out.isEmpty()) QVERIFY(stdOut.isEmpty());
+    else QVERIFY2(stdOut.contains(out), qPrintable(stdOut));
+    if (err.isEmpty()) QVERIFY(stdErr.isEmpty());
+    else QVERIFY2(stdErr.contains(err), qPrintable(stdErr));
+  }
+
   void stopsCleanlyOnSignal_data() {
     QTest::addColumn<int>("signalNumber");
     QTest::newRow("SIGTERM") << SIGTERM;

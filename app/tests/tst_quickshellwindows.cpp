@@ -1,11 +1,14 @@
 #include "app/QuickShellWindows.h"
+#include "app/ShellActions.h"
 #include "app/Updates.h"
 #include "kit/Stall.h"
 #include "kit/testing/ManualClock.h"
 #include "kit/testing/MemoryDefaults.h"
 #include "kit/testing/TestSpice.h"
+#include "platform/fake/FakeStatusBar.h"
 #include "platform/fake/FakeWindowTrust.h"
 
+#include <QGuiApplication>
 #include <QMetaObject>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -50,7 +53,7 @@ class TestQuickShellWindows : public QObject {
     int dashboards = 0, finishes = 0;
     auto popover = windows.makePopover(*stall, updates, [&] { ++dashboards; });
     auto dashboard = windows.makeDashboard(*stall);
-    auto onboarding = windows.makeOnboarding(*stall, [&] { ++finishes; });
+    auto onboarding = windows.makeOnboarding(*stall, nullptr, [&] { ++finishes; });
     for (ShellWindow* w : {static_cast<ShellWindow*>(popover.get()), dashboard.get(), onboarding.get()}) {
       QQuickView* view = QuickShellWindows::viewOf(*w);
       QVERIFY(view);
@@ -60,6 +63,65 @@ class TestQuickShellWindows : public QObject {
     press(*onboarding, "finish");
     QCOMPARE(dashboards, 1);
     QCOMPARE(finishes, 1);
+  }
+
+  static OnboardingActions* actionsOf(ShellWindow& window) {
+    QQuickView* view = QuickShellWindows::viewOf(window);
+    return view && view->rootObject() ? view->rootObject()->property("actions").value<OnboardingActions*>() : nullptr;
+  }
+
+  // The onboarding's hint points at the shell's tray icon, in either half of
+  // the screen, or nowhere while no tray host has docked it.
+  void theTrayHintPointsAtTheTrayIcon_data() {
+    QTest::addColumn<QRect>("icon");
+    QTest::addColumn<int>("direction");
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QTest::newRow("top") << QRect(screen.right() - 30, screen.top() + 2, 22, 22) << int(OnboardingActions::Up);
+    QTest::newRow("bottom") << QRect(screen.right() - 30, screen.bottom() - 24, 22, 22) << int(OnboardingActions::Down);
+    QTest::newRow("not docked") << QRect() << int(OnboardingActions::Unknown);
+  }
+  void theTrayHintPointsAtTheTrayIcon() {
+    QFETCH(QRect, icon);
+    QFETCH(int, direction);
+    FakeStatusBar bar;
+    auto item = bar.addItem("orvik.status");
+    bar.setGeometry(item.get(), icon);
+    QuickShellWindows windows(context);
+    auto onboarding = windows.makeOnboarding(*stall, item.get(), [] {});
+    OnboardingActions* actions = actionsOf(*onboarding);
+    QVERIFY(actions);
+    QCOMPARE(int(actions->trayDirection()), direction);
+  }
+
+  // The icon docks after the window opens and moves with its panel: the
+  // window looks again each second while it is shown, and not after.
+  void theTrayHintFollowsTheIconWhileShown() {
+    FakeStatusBar bar;
+    auto item = bar.addItem("orvik.status");
+    QuickShellWindows windows(context);
+    auto onboarding = windows.makeOnboarding(*stall, item.get(), [] {});
+    OnboardingActions* actions = actionsOf(*onboarding);
+    onboarding->present();
+    QCOMPARE(actions->trayDirection(), OnboardingActions::Unknown);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    bar.setGeometry(item.get(), QRect(screen.right() - 30, screen.bottom() - 24, 22, 22));
+    clock.advance(seconds(0.9));
+    QCOMPARE(actions->trayDirection(), OnboardingActions::Unknown);
+    clock.advance(seconds(0.1));
+    QCOMPARE(actions->trayDirection(), OnboardingActions::Down);
+    bar.setGeometry(item.get(), QRect(screen.right() - 30, screen.top() + 2, 22, 22));
+    clock.advance(seconds(1));
+    QCOMPARE(actions->trayDirection(), OnboardingActions::Up);
+
+    onboarding->close();
+    bar.setGeometry(item.get(), QRect(screen.right() - 30, screen.bottom() - 24, 22, 22));
+    clock.advance(seconds(5));
+    QCOMPARE(actions->trayDirection(), OnboardingActions::Up);
+    // An icon that goes away leaves the hint without a direction.
+    onboarding->present();
+    item.reset();
+    clock.advance(seconds(1));
+    QCOMPARE(actions->trayDirection(), OnboardingActions::Unknown);
   }
 
   void aViewThatDoesNotLoadIsReported() {

@@ -190,6 +190,34 @@ class TestShellDesktop : public QObject {
     QVERIFY(orvik.waitForFinished(10000));
     QCOMPARE(orvik.exitCode(), 0);
   }
+
+  // Started again (from the launcher, say), Orvik opens the running one's
+  // dashboard and starts nothing of its own.
+  void aSecondStartOpensTheRunningDashboard() {
+    QTemporaryDir home;
+    QDir().mkpath(home.filePath("config/orvik"));
+    QFile file(home.filePath("config/orvik/defaults.json"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"app.hasLaunched": true})");
+    file.close();
+    QProcess orvik;
+    orvik.setProcessEnvironment(orvikEnvironment(home));
+    orvik.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    orvik.start(ORVIK_EXECUTABLE, {});
+    QVERIFY(orvik.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(trayIcon().has_value(), 10000);
+    QVERIFY(!viewableOfSize({960, 640}).has_value());
+    QProcess again;
+    again.setProcessEnvironment(orvikEnvironment(home));
+    again.start(ORVIK_EXECUTABLE, {});
+    QVERIFY(again.waitForFinished(10000));
+    QCOMPARE(again.exitCode(), 1);
+    QVERIFY(again.readAllStandardError().contains("Orvik is already running"));
+    QTRY_VERIFY_WITH_TIMEOUT(viewableOfSize({960, 640}).has_value(), 10000);
+    ::kill(static_cast<pid_t>(orvik.processId()), SIGTERM);
+    QVERIFY(orvik.waitForFinished(10000));
+    QCOMPARE(orvik.exitCode(), 0);
+  }
 };
 
 QTEST_GUILESS_MAIN(TestShellDesktop)

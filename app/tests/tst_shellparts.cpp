@@ -178,7 +178,7 @@ class TestShellParts : public QObject {
     const auto stall = Blend::build(context);
     QStringList ids;
     for (const Spice* s : stall->spices()) ids << s->id();
-    QCOMPARE(ids, QStringList({"vantor", "brumel", "pellow", "hesk", "nerrin"}));
+    QCOMPARE(ids, QStringList({"vantor", "brumel", "pellow", "hesk", "nerrin", "zandor"}));
     QCOMPARE(stall->selection(), QString("vantor"));
     QCOMPARE(stall->steepingCount(), 3);
     stall->restAll();
@@ -378,6 +378,28 @@ class TestShellParts : public QObject {
     const QPoint at = popoverPosition(anchor, Popover::size, work, pointer);
     QCOMPARE(at, topLeft);
     QVERIFY(work.contains(QRect(at, Popover::size)));
+  }
+
+  void trayHintDirection_data() {
+    QTest::addColumn<QRect>("icon");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<int>("direction");
+    const QRect screen(0, 0, 1280, 800);
+    QTest::newRow("top panel") << QRect(1200, 3, 22, 22) << screen << int(OnboardingActions::Up);
+    QTest::newRow("bottom panel") << QRect(1200, 775, 22, 22) << screen << int(OnboardingActions::Down);
+    QTest::newRow("side panel, upper half") << QRect(3, 300, 22, 22) << screen << int(OnboardingActions::Up);
+    QTest::newRow("side panel, lower half") << QRect(3, 500, 22, 22) << screen << int(OnboardingActions::Down);
+    // Its own screen's halves, on a screen below another.
+    QTest::newRow("top of a lower screen") << QRect(100, 803, 22, 22) << QRect(0, 800, 1280, 800)
+                                           << int(OnboardingActions::Up);
+    QTest::newRow("not docked") << QRect() << screen << int(OnboardingActions::Unknown);
+    QTest::newRow("on no screen") << QRect(1200, 3, 22, 22) << QRect() << int(OnboardingActions::Unknown);
+  }
+  void trayHintDirection() {
+    QFETCH(QRect, icon);
+    QFETCH(QRect, screen);
+    QFETCH(int, direction);
+    QCOMPARE(int(trayDirection(icon, screen)), direction);
   }
 
   void oneInstancePerSession() {

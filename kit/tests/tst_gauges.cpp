@@ -109,7 +109,6 @@ class TestGauges : public QObject {
     QTest::addColumn<int>("count");
     QTest::addColumn<double>("cpu");
     QTest::addColumn<QPointF>("last");
-    const QSizeF size(590, 72);
     QTest::newRow("a full minute ends on the right edge") << 60 << 0.5 << QPointF(590, 72 - 0.9 * 72 * 0.5);
     QTest::newRow("half a minute ends at 29/59") << 30 << 0.5 << QPointF(290, 72 - 0.9 * 72 * 0.5);
     QTest::newRow("two readings: one step") << 2 << 0.0 << QPointF(10, 72);

@@ -82,6 +82,30 @@ class TestImageProviders : public QObject {
     QCOMPARE(edge.rgb(), colour.rgb());
   }
 
+  // The text mark stands for lines of text at 12 points (and at twice that
+  // on a doubled screen): three crisp strokes with clear rows between them,
+  // not a grey block of half-covered pixels.
+  void textMarkReadsAtItsSize_data() {
+    QTest::addColumn<int>("side");
+    QTest::newRow("12") << 12;
+    QTest::newRow("24") << 24;
+  }
+  void textMarkReadsAtItsSize() {
+    QFETCH(int, side);
+    SymbolImageProvider provider;
+    const QImage image = provider.requestImage("text.alignleft?color=%23ffffff", nullptr, QSize(side, side));
+    const int column = side / 3;  // inside every stroke, the shortest included
+    int strokes = 0;
+    bool inStroke = false;
+    for (int y = 0; y < side; ++y) {
+      const int alpha = qAlpha(image.pixel(column, y));
+      QVERIFY2(alpha == 0 || alpha >= 230, qPrintable(QStringLiteral("row %1 is half covered (%2)").arg(y).arg(alpha)));
+      if (alpha > 0 && !inStroke) ++strokes;
+      inStroke = alpha > 0;
+    }
+    QCOMPARE(strokes, 3);
+  }
+
   void unknownNamesAreTransparent_data() {
     QTest::addColumn<QString>("id");
     QTest::newRow("unknown symbol") << "no.such.symbol?color=%23ffffff";

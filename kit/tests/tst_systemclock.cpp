@@ -1,6 +1,7 @@
 #include "kit/Clock.h"
 
 #include <QRegularExpression>
+
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -25,6 +26,47 @@ class TestSystemClock : public QObject {
     QTest::qWait(20);
     QCOMPARE(ticks, seen);
     QCOMPARE(once, 1);
+  }
+
+  // Ticks fall on whole multiples of the interval since boot, so timers whose
+  // intervals divide one another expire at the same instants (one wake-up).
+  void repeatingTicksFallOnTheirGrid_data() {
+    QTest::addColumn<Duration>("now");
+    QTest::addColumn<Duration>("interval");
+    QTest::addColumn<Duration>("first");
+    QTest::newRow("between") << Duration(1230ms) << Duration(500ms) << Duration(1500ms);
+    QTest::newRow("on the grid: the next one") << Duration(1500ms) << Duration(500ms) << Duration(2000ms);
+    QTest::newRow("a second shares the half second's grid") << Duration(1230ms) << Duration(1s) << Duration(2s);
+    QTest::newRow("fifteen seconds") << Duration(16s) << Duration(15s) << Duration(30s);
+    QTest::newRow("no interval: the next nanosecond") << Duration(7) << Duration(0) << Duration(8);
+  }
+  void repeatingTicksFallOnTheirGrid() {
+    QFETCH(Duration, now);
+    QFETCH(Duration, interval);
+    QFETCH(Duration, first);
+    QCOMPARE(SystemClock::firstTick(now, interval), first);
+  }
+
+  void repeatingTimersTickUntilCancelled() {
+    SystemClock clock;
+    int ticks = 0;
+    auto tick = clock.repeating(5ms, [&] { ++ticks; });
+    QTRY_VERIFY(ticks >= 3);
+    QVERIFY(tick->isActive());
+    tick->cancel();
+    QVERIFY(!tick->isActive());
+  }
+
+  void aTickMayDropItsOwnHandle() {
+    SystemClock clock;
+    Timer tick;
+    int ticks = 0;
+    tick = clock.repeating(5ms, [&] {
+      ++ticks;
+      tick.reset();
+    });
+    QTRY_COMPARE(ticks, 1);
+    QVERIFY(!tick);
   }
 
   void aDelayOfZeroStillFires() {

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QtNumeric>
 
 #include <cmath>
 
@@ -101,7 +102,10 @@ std::optional<QVariantMap> SysfsBattery::smartBattery() {
   const auto uV = positive(b, "voltage_now");
   if (uV) put("Voltage", std::llround(double(*uV) / 1000));
   if (const auto mA = milliamps(b, uV)) put("Amperage", attribute(b, "status") == "Discharging" ? -*mA : *mA);
-  if (const auto tenths = number(b, "temp")) put("Temperature", *tenths * 10);
+  // In hundredths; tenths too large for that are no reading.
+  qint64 centi = 0;
+  if (const auto tenths = number(b, "temp"); tenths && !qMulOverflow(*tenths, qint64(10), &centi))
+    put("Temperature", centi);
   // Warm, Cool, Hot, Cold and Overheat pass; these two mean the battery failed.
   const auto health = attribute(b, "health");
   if (health == "Dead" || health == "Unspecified failure") put("PermanentFailureStatus", 1);

@@ -3,12 +3,14 @@
 #include <QMetaType>
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 // One side (output or input) of one audio device, as the list was made. Both
 // entries of a two-way device carry the same id; within one direction ids
 // are unique, so views key their rows by them.
 class AudioDevice {
   Q_GADGET
+  QML_VALUE_TYPE(audioDevice)
   Q_PROPERTY(quint32 id MEMBER id CONSTANT)
   Q_PROPERTY(QString name MEMBER name CONSTANT)
   Q_PROPERTY(bool isInput MEMBER isInput CONSTANT)

@@ -8,3 +8,8 @@ std::optional<int> volumePercent(float volume) {
   if (!std::isfinite(percent) || percent < -2147483648.0f || percent >= 2147483648.0f) return std::nullopt;
   return static_cast<int>(percent);
 }
+
+QString VolumeFigures::percent(float volume) const {
+  const auto whole = volumePercent(volume);
+  return whole ? tr("%1%").arg(*whole) : QStringLiteral("\u2014");
+}

@@ -40,7 +40,9 @@ RowLayout {
                 id: name
                 objectName: "detailName"
                 Layout.fillWidth: true
-                Layout.maximumWidth: Math.ceil(nameLine.advanceWidth)
+                // A pixel or two more than the advance: the laid-out line can be a
+                // hair wider, and a name that fits must never break ("Hes/k").
+                Layout.maximumWidth: Math.ceil(nameLine.advanceWidth) + 2
                 text: root.spice.name
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap

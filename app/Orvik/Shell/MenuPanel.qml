@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -21,7 +22,6 @@ Rectangle {
     border.color: Orvik.rim
 
     component Rule: Rectangle {
-        Layout.fillWidth: true
         implicitHeight: 1
         color: Orvik.rim
     }
@@ -32,7 +32,12 @@ Rectangle {
         padding: 2
         hoverEnabled: false
         font.pixelSize: Orvik.caption
-        background: Item {}
+        background: Item {
+            FocusRing {
+                shown: action.visualFocus
+                itemRadius: 3
+            }
+        }
         contentItem: Text {
             text: action.text
             font: action.font
@@ -52,76 +57,90 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
             contentWidth: width
-            contentHeight: list.implicitHeight
+            contentHeight: list.height
             boundsBehavior: Flickable.StopAtBounds
             clip: true
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
-            ColumnLayout {
+            Column {
                 id: list
                 width: sections.width
-                spacing: 0
 
                 Repeater {
                     model: panel.stall.spices
 
-                    delegate: ColumnLayout {
+                    // Positioners, not layouts: in Qt 6.4 a layout stops following
+                    // its children when one that a Repeater made changes size while
+                    // it is being completed, as a section does when the spice's
+                    // view loads; a view that grew later (the clipboard's, with
+                    // each copy) then drew over the sections below it.
+                    delegate: Column {
                         id: section
                         required property Spice spice
                         objectName: "section-" + spice.id
                         // A resting spice has no section at all, not a hidden one.
                         visible: spice.isEnabled
-                        Layout.fillWidth: true
-                        spacing: 0
+                        width: list.width
 
-                        RowLayout {
-                            Layout.fillWidth: true
-                            Layout.leftMargin: 14
-                            Layout.rightMargin: 14
-                            Layout.topMargin: 12
-                            Layout.bottomMargin: 9
-                            spacing: 8
+                        Item {
+                            width: section.width
+                            implicitHeight: 12 + header.implicitHeight + 9
 
-                            SpiceIcon {
-                                spiceId: section.spice.id
-                                size: 24
+                            RowLayout {
+                                id: header
+                                x: 14
+                                y: 12
+                                width: parent.width - 28
+                                spacing: 8
+
+                                SpiceIcon {
+                                    spiceId: section.spice.id
+                                    size: 24
+                                }
+                                Text {
+                                    objectName: "sectionName"
+                                    text: section.spice.name
+                                    textFormat: Text.PlainText
+                                    font.pixelSize: 12  // 11.5, rounded up as every view rounds half sizes
+                                    font.weight: Font.Medium
+                                    font.letterSpacing: 0.3
+                                    color: Orvik.malaiDim
+                                }
+                                Item { Layout.fillWidth: true }
                             }
-                            Text {
-                                objectName: "sectionName"
-                                text: section.spice.name
-                                textFormat: Text.PlainText
-                                font.pixelSize: 12  // 11.5, rounded up as every view rounds half sizes
-                                font.weight: Font.Medium
-                                font.letterSpacing: 0.3
-                                color: Orvik.malaiDim
-                            }
-                            Item { Layout.fillWidth: true }
                         }
 
                         // The spice's own view exists only while the spice steeps.
-                        SpiceView {
-                            Layout.fillWidth: true
-                            Layout.leftMargin: 14
-                            Layout.rightMargin: 14
-                            Layout.bottomMargin: 12
-                            spice: section.spice
-                            view: section.spice.menuSection
+                        Item {
+                            width: section.width
+                            implicitHeight: own.height + 12
+
+                            SpiceView {
+                                id: own
+                                x: 14
+                                width: parent.width - 28
+                                spice: section.spice
+                                view: section.spice.menuSection
+                            }
                         }
-                        Rule {}
+                        Rule { width: section.width }
                     }
                 }
 
                 Text {
                     objectName: "nothingSteeping"
                     visible: panel.stall.steepingCount === 0
-                    Layout.fillWidth: true
-                    Layout.margins: 14
+                    width: list.width
+                    padding: 14
                     text: qsTr("Nothing is steeping.")
                     font.pixelSize: Orvik.callout
                     color: Orvik.malaiDim
                     wrapMode: Text.WordWrap
                 }
-                Rule { visible: panel.stall.steepingCount === 0 }
+                Rule {
+                    width: list.width
+                    visible: panel.stall.steepingCount === 0
+                }
             }
         }
 

@@ -91,7 +91,11 @@ Rectangle {
     }
     Component {
         id: pickSpicesPage
-        PickSpices { objectName: "pickSpices"; stall: root.stall } // qmllint disable unqualified
+        PickSpices {
+            objectName: "pickSpices"
+            stall: root.stall // qmllint disable unqualified
+            trayDirection: root.actions.trayDirection // qmllint disable unqualified
+        }
     }
 
     ColumnLayout {

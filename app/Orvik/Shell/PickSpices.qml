@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Orvik.Kit
 import Orvik.Platform
+import Orvik.Shell
 
 // The last page: every spice of the stall with a switch that acts at once.
 // Ten rows do not fit the window, so the page scrolls, and a switch that takes
@@ -11,6 +12,8 @@ Item {
     id: root
 
     required property Stall stall
+    // Which way the hint's arrow points to the tray icon (OnboardingActions.TrayDirection).
+    property int trayDirection: OnboardingActions.Unknown
     readonly property alias scroller: scroller
 
     // Scrolls just enough to show `item`, a descendant of the page's column.
@@ -89,9 +92,13 @@ Item {
                     radius: height / 2
                     color: toggle.checked ? row.spice.accent : Orvik.kettleHi
                     border.width: 1
-                    border.color: toggle.visualFocus ? Orvik.malai : (toggle.checked ? row.spice.accent : Orvik.rim)
+                    border.color: toggle.checked ? row.spice.accent : Orvik.rim
                     Behavior on color {
                         ColorAnimation { duration: Pour.sip; easing.type: Easing.BezierSpline; easing.bezierCurve: Pour.curve }
+                    }
+                    FocusRing {
+                        shown: toggle.visualFocus
+                        itemRadius: parent.radius
                     }
 
                     Rectangle {
@@ -117,12 +124,14 @@ Item {
         contentHeight: column.implicitHeight + 92
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        // Always shown while the list is taller than the page, so it reads as scrollable.
+        // Always shown while the list is taller than the page, so it reads as
+        // scrollable, and not at all while everything fits.
         ScrollBar.vertical: ScrollBar {
             id: bar
-            policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
             padding: 3
             contentItem: Rectangle {
+                objectName: "scrollHandle"
                 implicitWidth: 6
                 radius: 3
                 color: bar.pressed ? Orvik.malaiDim : Orvik.malaiFaint
@@ -160,13 +169,18 @@ Item {
                 spacing: 9
                 Layout.topMargin: 2
 
+                // Towards the tray, or none while its place is unknown.
                 Symbol {
+                    objectName: "hintArrow"
+                    visible: root.trayDirection !== OnboardingActions.Unknown
                     name: "arrow.up"
+                    rotation: root.trayDirection === OnboardingActions.Down ? 180 : 0
                     size: 12
                     color: Orvik.brass
                 }
 
                 Text {
+                    objectName: "hintText"
                     text: PlatformWords.trayHint
                     textFormat: Text.PlainText
                     font.pixelSize: 13

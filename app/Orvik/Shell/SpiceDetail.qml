@@ -61,6 +61,8 @@ Rectangle {
 
         function leave(animated) {
             arrive.stop()
+            // A pane on its way out takes no more keys or clicks.
+            pane.enabled = false
             if (animated) {
                 depart.start()
             } else {

@@ -4,12 +4,16 @@ import Orvik.Kit
 
 // One spice in the sidebar: picture, name, role and steep dot. A tap selects
 // the spice; a pointer that rests on the row brings up the spice's reason.
+// The list moves the keyboard between rows and rings the one it is on.
 Item {
     id: root
 
     required property Spice spice
     required property Stall stall
     required property bool selected
+    property bool keyboard: false
+
+    signal tapped()
 
     property bool hovering: false
     property bool showReason: false
@@ -158,6 +162,14 @@ Item {
         hoverEnabled: true
         onEntered: root.enter()
         onExited: root.leave()
-        onClicked: root.stall.selection = root.spice.id
+        onClicked: {
+            root.stall.selection = root.spice.id
+            root.tapped()
+        }
+    }
+
+    FocusRing {
+        shown: root.keyboard
+        outset: 0
     }
 }

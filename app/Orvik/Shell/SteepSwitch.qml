@@ -26,6 +26,10 @@ Switch {
         Behavior on color {
             ColorAnimation { duration: Pour.sip; easing.type: Easing.BezierSpline; easing.bezierCurve: Pour.curve }
         }
+        FocusRing {
+            shown: control.visualFocus
+            itemRadius: parent.radius
+        }
 
         Rectangle {
             x: control.checked ? parent.width - width - 1 : 1

@@ -296,6 +296,101 @@ Item {
             compare(place(view, below).y, belowY)
         }
 
+        function scroller(view) { return findChild(view, "spiceListScroller") }
+
+        // Wholly in the sidebar's view, clear of the fading edges.
+        function inView(view, id) {
+            const s = scroller(view)
+            const r = row(view, id).mapToItem(s, 0, 0, 1, row(view, id).height)
+            return r.y >= 0 && r.y + r.height <= s.height
+        }
+
+        function ring(item) { return findChild(item, "focusRing") }
+
+        // The sidebar is one stop of Tab; the arrows move between rows, and
+        // Return, Enter or Space selects the row's spice, as a tap does.
+        function test_keyboardWalksTheSidebar_data() {
+            return [{ tag: "Return", key: Qt.Key_Return }, { tag: "Enter", key: Qt.Key_Enter }, { tag: "Space", key: Qt.Key_Space }]
+        }
+        function test_keyboardWalksTheSidebar(data) {
+            const stall = fixture.stall([], { "stall.selection": "brumel" })
+            const view = dashboard(stall, 840, 560)
+            view.forceActiveFocus()
+            verify(!ring(row(view, "brumel")).visible)
+            keyClick(Qt.Key_Tab)
+            verify(scroller(view).activeFocus)
+            verify(ring(row(view, "brumel")).visible, "the keyboard comes in on the selected row")
+            compare(ring(row(view, "brumel")).border.color, Orvik.malai)
+
+            keyClick(Qt.Key_Up)
+            keyClick(Qt.Key_Up)
+            verify(ring(row(view, "vantor")).visible, "the first row stops the arrow")
+            verify(!ring(row(view, "brumel")).visible)
+            for (let i = 0; i < 9; ++i)
+                keyClick(Qt.Key_Down)
+            verify(ring(row(view, "crimble")).visible)
+            verify(inView(view, "crimble"), "the keyboard's row scrolls into view")
+            compare(stall.selection, "brumel", "the arrows only move the keyboard")
+
+            keyClick(data.key)
+            compare(stall.selection, "crimble")
+            compare(fixture.stored(stall, "stall.selection"), "crimble")
+            tryVerify(() => sheetOf(view).spice.id === "crimble")
+
+            // Then Tab leaves the list for the detail header's switch.
+            keyClick(Qt.Key_Tab)
+            tryVerify(() => findChild(sheetOf(view), "steepSwitch").activeFocus)
+            const toggle = findChild(sheetOf(view), "steepSwitch")
+            verify(ring(toggle).visible)
+            verify(!ring(row(view, "crimble")).visible)
+            keyClick(Qt.Key_Space)
+            verify(stall.spice("crimble").isEnabled)
+        }
+
+        function test_aTapMovesTheKeyboardRow() {
+            const stall = fixture.stall()
+            const view = dashboard(stall)
+            mouseClick(row(view, "pellow"))
+            scroller(view).forceActiveFocus(Qt.TabFocusReason)
+            verify(ring(row(view, "pellow")).visible)
+            verify(!ring(row(view, "vantor")).visible)
+        }
+
+        function test_theSelectedRowIsKeptInView_data() {
+            return [
+                { tag: "stored last row", selection: "crimble", then: "vantor" },
+                { tag: "first row, then the last", selection: "vantor", then: "crimble" },
+            ]
+        }
+        function test_theSelectedRowIsKeptInView(data) {
+            const stall = fixture.stall([], { "stall.selection": data.selection })
+            const view = dashboard(stall, 840, 560)
+            tryVerify(() => inView(view, data.selection), 1000, "shown at the start")
+            stall.selection = data.then
+            verify(inView(view, data.then))
+            view.height = 420
+            waitForRendering(view)
+            verify(inView(view, data.then), "and when the window shrinks")
+        }
+
+        function test_aCutEdgeFades_data() {
+            return [{ tag: "minimum", h: 560, cut: true }, { tag: "tall", h: 1100, cut: false }]
+        }
+        function test_aCutEdgeFades(data) {
+            const view = dashboard(fixture.stall(), 840, data.h)
+            const top = findChild(view, "topFade")
+            const bottom = findChild(view, "bottomFade")
+            const s = scroller(view)
+            verify(!top.visible)
+            tryCompare(bottom, "opacity", data.cut ? 1 : 0)
+            if (!data.cut)
+                return
+            compare(bottom.y + bottom.height, s.height)
+            s.contentY = s.contentHeight - s.height
+            tryCompare(bottom, "opacity", 0)
+            tryCompare(top, "opacity", 1)
+        }
+
         function test_everythingFitsAtTheWindowSizes_data() {
             return [{ tag: "minimum", w: 840, h: 560 }, { tag: "initial", w: 960, h: 640 }]
         }
@@ -334,12 +429,26 @@ Item {
             verify(add.x >= card.x && add.x + add.width <= card.x + card.width)
         }
 
+        // A short name that fits never breaks inside a word (it did: "Hes" / "k").
+        function test_everyNameStandsOnOneLine_data() {
+            return ["vantor", "brumel", "ostrel", "pellow", "hesk", "drummet", "lumbra", "nerrin", "zandor", "crimble"]
+                .map(id => ({ tag: id, id: id }))
+        }
+        function test_everyNameStandsOnOneLine(data) {
+            const view = dashboard(fixture.stall([], { "stall.selection": data.id }), 960, 640)
+            const name = findChild(sheetOf(view), "detailName")
+            tryCompare(name, "lineCount", 1)
+        }
+
         function test_screenshot_data() {
             return [
                 { tag: "dashboard", selection: "pellow", hover: "", w: 960, h: 640 },
                 { tag: "dashboard-dormant", selection: "lumbra", hover: "hesk", w: 960, h: 640,
                   reasons: { hesk: "Tells you how much charge is left and how long it will last." } },
                 { tag: "dashboard-minimum", selection: "crimble", hover: "", w: 840, h: 560 },
+                { tag: "look-focus-sidebar", selection: "vantor", hover: "", w: 840, h: 560,
+                  keys: [Qt.Key_Tab, Qt.Key_Down, Qt.Key_Down] },
+                { tag: "look-focus-switch", selection: "vantor", hover: "", w: 840, h: 560, focus: "steepSwitch" },
             ]
         }
         function test_screenshot(data) {
@@ -350,6 +459,13 @@ Item {
                 testClock.advanceMs(400)
                 tryCompare(findChild(row(view, data.hover), "reason"), "opacity", 1)
             }
+            if (data.keys) {
+                view.forceActiveFocus()
+                for (const key of data.keys)
+                    keyClick(key)
+            }
+            if (data.focus)
+                findChild(sheetOf(view), data.focus).forceActiveFocus(Qt.TabFocusReason)
             waitForRendering(view)
             const path = fixture.screenshotPath(data.tag + ".png")
             grabImage(view).save(path)

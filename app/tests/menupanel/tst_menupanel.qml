@@ -17,6 +17,23 @@ Item {
         }
     }
 
+    // The popover as the shell makes it: a window of its own, shown and hidden.
+    Component {
+        id: popoverComponent
+        Window {
+            width: 328
+            height: 420
+            property alias panel: content
+            MenuPanel {
+                id: content
+                anchors.fill: parent
+                stall: testStall
+                updates: testUpdates
+                actions: PopoverActions {}
+            }
+        }
+    }
+
     SignalSpy { id: quitSpy; signalName: "quitAsked" }
     SignalSpy { id: openSpy; signalName: "openDashboardAsked" }
 
@@ -122,6 +139,68 @@ Item {
             mouseClick(open)
             compare(openSpy.count, 1)
             compare(quitSpy.count, 0)
+        }
+
+        // A section whose view grows pushes the sections below it down, also
+        // when it grew while the popover was closed (copies made meanwhile).
+        function test_aGrowingSectionPushesTheNextOneDown_data() {
+            return [{ tag: "while shown", closed: false }, { tag: "while closed", closed: true }]
+        }
+        function test_aGrowingSectionPushesTheNextOneDown(data) {
+            const popover = createTemporaryObject(popoverComponent, root)
+            popover.show()
+            const grown = findChild(popover.panel, "testSection-brumel")
+            const next = findChild(popover.panel, "section-ostrel")
+            const sections = findChild(popover.panel, "sections")
+            // Where the next section starts, less where the grown view ends.
+            const room = () => next.mapToItem(popover.panel, 0, 0).y - grown.mapToItem(popover.panel, 0, grown.height).y
+            tryVerify(() => next.y > 0, 2000)
+            const gap = room()
+            verify(gap > 0)
+            const height = sections.contentHeight
+            if (data.closed)
+                popover.hide()
+            grown.lines = 4
+            if (data.closed)
+                popover.show()
+            tryCompare(sections, "contentHeight", height + 3 * 40, 2000)
+            compare(room(), gap, "the next section starts as far below the grown view")
+            grown.lines = 1
+            tryCompare(sections, "contentHeight", height, 2000)
+            compare(room(), gap)
+        }
+
+        // Tab walks the footer's actions; each shows the kit's ring.
+        function test_keyboardReachesTheActions() {
+            panel.updates = testRunningUpdates
+            const open = findChild(panel, "openOrvik")
+            open.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Tab)
+            const check = findChild(panel, "checkForUpdates")
+            verify(check.activeFocus)
+            verify(findChild(check, "focusRing").visible)
+            keyClick(Qt.Key_Tab)
+            const quit = findChild(panel, "quit")
+            verify(quit.activeFocus)
+            verify(findChild(quit, "focusRing").visible)
+            keyClick(Qt.Key_Space)
+            compare(quitSpy.count, 1)
+        }
+
+        // The clipboard's section grows while the popover is closed.
+        function test_screenshot() {
+            if (!takeScreenshots) skip("pictures for people are taken in their own run (label screenshots)")
+            const popover = createTemporaryObject(popoverComponent, root)
+            popover.show()
+            waitForRendering(popover.contentItem)
+            popover.hide()
+            findChild(popover.panel, "testSection-brumel").lines = 4
+            popover.show()
+            waitForRendering(popover.contentItem)
+            let saved = false
+            const path = rig.screenshotPath("look-popover-grown.png")
+            verify(popover.panel.grabToImage(result => { saved = result.saveToFile(path) }))
+            tryVerify(() => saved, 2000, path)
         }
     }
 }

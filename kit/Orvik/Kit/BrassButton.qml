@@ -32,5 +32,6 @@ Button {
         Behavior on color {
             ColorAnimation { duration: Pour.sip; easing.type: Easing.BezierSpline; easing.bezierCurve: Pour.curve }
         }
+        FocusRing { shown: control.visualFocus }
     }
 }

@@ -25,6 +25,17 @@ ComboBox {
     palette.highlight: picker.accent
     palette.highlightedText: Orvik.stall
 
+    // The basic style's ground, with the kit's focus ring for its accent frame.
+    background: Rectangle {
+        implicitWidth: 140
+        implicitHeight: 40
+        color: picker.palette.button
+        FocusRing {
+            shown: picker.visualFocus
+            itemRadius: 0
+        }
+    }
+
     delegate: ItemDelegate {
         id: choice
         required property var modelData

@@ -34,5 +34,6 @@ Button {
         Behavior on color {
             ColorAnimation { duration: Pour.sip; easing.type: Easing.BezierSpline; easing.bezierCurve: Pour.curve }
         }
+        FocusRing { shown: control.visualFocus }
     }
 }

@@ -9,6 +9,8 @@ Item {
 
     BrassButton { id: brass; text: "Start Orvik" }
     QuietButton { id: quiet; y: 60; text: "Back" }
+    Picker { id: picker; x: 200; model: ["Never", "4 seconds"] }
+    SignalSpy { id: quietClicks; target: quiet; signalName: "clicked" }
     Text { id: label; text: "Start Orvik"; font: brass.font }
     Text { id: quietLabel; text: "Back"; font: quiet.font }
     // A bold, large font around the buttons: each keeps its own size and weight.
@@ -22,6 +24,22 @@ Item {
         }
     }
     ClockTimer { id: timer; interval: 400 }
+    Component {
+        id: shotMaker
+        Rectangle {
+            width: 260
+            height: 60
+            color: Orvik.stall
+            property alias brass: shotBrass
+            property alias quiet: shotQuiet
+            Row {
+                anchors.centerIn: parent
+                spacing: 16
+                BrassButton { id: shotBrass; text: "Start Orvik" }
+                QuietButton { id: shotQuiet; text: "Back" }
+            }
+        }
+    }
     SignalSpy { id: fired; target: timer; signalName: "triggered" }
 
     TestCase {
@@ -71,6 +89,50 @@ Item {
             mouseRelease(quiet, 5, 5)
         }
 
+        function ring(control) {
+            return findChild(control, "focusRing")
+        }
+
+        // Only the keyboard's focus is drawn, a ring in the palette around the control.
+        function test_keyboardFocusShowsTheRing_data() {
+            return [
+                { tag: "brass", control: brass, radius: Orvik.radiusControl },
+                { tag: "quiet", control: quiet, radius: Orvik.radiusControl },
+                { tag: "picker", control: picker, radius: 0 },
+            ]
+        }
+        function test_keyboardFocusShowsTheRing(data) {
+            const shown = ring(data.control)
+            data.control.focus = false
+            verify(!shown.visible)
+            data.control.forceActiveFocus(Qt.TabFocusReason)
+            verify(shown.visible)
+            compare(shown.border.color, Orvik.malai)
+            compare(shown.border.width, 2)
+            const at = shown.mapToItem(data.control, 0, 0)
+            compare(at.x, -3)
+            compare(at.y, -3)
+            compare(shown.width, data.control.width + 6)
+            compare(shown.radius, data.radius + 3)
+            data.control.focus = false
+            data.control.forceActiveFocus(Qt.MouseFocusReason)
+            verify(data.control.activeFocus)
+            verify(!shown.visible)
+            data.control.focus = false
+        }
+
+        function test_tabReachesTheNextButtonAndSpacePressesIt() {
+            quietClicks.clear()
+            brass.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Tab)
+            verify(quiet.activeFocus)
+            verify(ring(quiet).visible)
+            verify(!ring(brass).visible)
+            keyClick(Qt.Key_Space)
+            compare(quietClicks.count, 1)
+            quiet.focus = false
+        }
+
         function test_labelsArePlainText() {
             brass.text = "Add <b>Hesk</b>"
             compare(brass.contentItem.textFormat, Text.PlainText)
@@ -85,6 +147,20 @@ Item {
             testClock.advanceMs(1)
             compare(fired.count, 1)
             verify(!timer.running)
+        }
+
+        function test_screenshot_data() {
+            return [ { tag: "look-focus-brass.png", button: "brass" }, { tag: "look-focus-quiet.png", button: "quiet" } ]
+        }
+        function test_screenshot(data) {
+            if (!takeScreenshots) skip("pictures for people are taken in their own run (label screenshots)")
+            const shot = createTemporaryObject(shotMaker, parent)
+            shot[data.button].forceActiveFocus(Qt.TabFocusReason)
+            waitForRendering(shot)
+            let saved = false
+            const path = rig.screenshotPath(data.tag)
+            verify(shot.grabToImage(result => { saved = result.saveToFile(path) }))
+            tryVerify(() => saved, 2000, path)
         }
     }
 }

@@ -104,6 +104,9 @@ class TestSysfsBattery : public QObject {
           c.voltage = 0;
           c.amperage = 0;
         }));
+    // Ten times this wraps around 64 bits to 4 hundredths of a degree.
+    row("a temperature whose hundredths overflow", "charger", {{"BAT1/temp", "1844674407370955162"}},
+        changed(charger(), [](Charge& c) { c.temperature = 0; }));
     row("a rate beyond 64 bits", "laptop", {{"BAT0/power_now", "99999999999999999999"}},
         changed(laptop(), [](Charge& c) {
           c.amperage = 0;

@@ -240,7 +240,8 @@ class TestVantorSpice : public QObject {
     f.spice->steep();
     StatusItem* d = f.divider();
     QVERIFY(d);
-    QCOMPARE(f.bar.toolTip(d), QString("Vantor \u2014 click to show hidden tray icons"));
+    QCOMPARE(f.bar.toolTip(d),
+             QString("Vantor \u2014 click to switch between showing and hiding. Your tray keeps every icon in view."));
     const QImage expanded = f.bar.image(d);
     f.spice->toggleCollapsed();
     const QImage collapsed = f.bar.image(d);

@@ -14,12 +14,16 @@ namespace {
 // as soon as we are in must not spin us).
 constexpr pa_usec_t retryDelay = 2 * PA_USEC_PER_SEC;
 constexpr pa_usec_t restartDelay = PA_USEC_PER_SEC / 10;
-// PipeWire can name a default it has not settled yet ("@DEFAULT_SINK@") and
-// then settle it without a word: ask again a few times.
+// PipeWire can name a default it has not settled yet ("@DEFAULT_SINK@", or a
+// device just removed) and then settle it without a word: ask again, often
+// at first. A connection made while its pulse server starts can be told the
+// placeholder for good, though a new one is told the real default: after the
+// quick rechecks the connection is replaced, a few times, and then asked
+// every 2 seconds (the pace the switcher follows the system at).
 constexpr pa_usec_t recheckDelay = PA_USEC_PER_SEC / 2;
-constexpr int maxRechecks = 10;
-
-bool isPlaceholder(const QByteArray& name) { return name.startsWith("@DEFAULT_"); }
+constexpr int quickRechecks = 10;
+constexpr int maxReplacements = 3;
+constexpr pa_usec_t slowRecheckDelay = 2 * PA_USEC_PER_SEC;
 
 class LoopLock {
  public:
@@ -119,6 +123,7 @@ void PulseConnection::forget() {
   writes_.clear();  // a connection's operations end with it, unanswered
   sinks_.clear();
   sources_.clear();
+  monitors_.clear();
   defaultSink_.clear();
   defaultSource_.clear();
   pendingDefaultSink_ = 0;
@@ -145,7 +150,12 @@ void PulseConnection::onRetry(pa_mainloop_api*, pa_time_event*, const struct tim
 
 void PulseConnection::onRecheck(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self) {
   PulseConnection* c = owner(self);
-  if (c->ready()) sent(pa_context_get_server_info(c->context_, onServer, self));
+  if (!c->ready()) return;
+  if (c->rechecks_ >= quickRechecks && c->replacements_ < maxReplacements) {
+    ++c->replacements_;
+    return c->connect();
+  }
+  sent(pa_context_get_server_info(c->context_, onServer, self));
 }
 
 void PulseConnection::onState(pa_context* context, void* self) {
@@ -238,7 +248,11 @@ void PulseConnection::onServer(pa_context*, const pa_server_info* info, void* se
 template <class Info>
 void PulseConnection::upsert(bool isSink, const Info& info) {
   if constexpr (std::is_same_v<Info, pa_source_info>) {
-    if (info.monitor_of_sink != PA_INVALID_INDEX) return;  // the sound a sink plays, not an input
+    // The sound a sink plays, not an input.
+    if (info.monitor_of_sink != PA_INVALID_INDEX) {
+      monitors_[info.index] = info.name;
+      return;
+    }
   }
   Device& d = (isSink ? sinks_ : sources_)[info.index];
   const bool fresh = d.id == 0;
@@ -252,25 +266,52 @@ void PulseConnection::upsert(bool isSink, const Info& info) {
   d.transport = pulseTransportCode(traitsOf(isSink, info));
   if (fresh || d.pendingVolume == 0) d.volume = info.volume;
   if (fresh || d.pendingMute == 0) d.muted = info.mute != 0;
+  // The device a placeholder default stood for may be this one: ask.
+  if (fresh && listed_ && !defaultsSettled()) sent(pa_context_get_server_info(context_, onServer, this));
 }
 
 void PulseConnection::remove(bool isSink, uint32_t index) {
+  QByteArray name;
   Devices& devices = isSink ? sinks_ : sources_;
-  const auto it = devices.find(index);
-  if (it == devices.end()) return;
-  devices.erase(it);
-  publish();
+  if (const auto it = devices.find(index); it != devices.end()) {
+    name = it->second.name;
+    devices.erase(it);
+    publish();
+  } else if (const auto monitor = monitors_.find(index); !isSink && monitor != monitors_.end()) {
+    name = monitor->second;
+    monitors_.erase(monitor);
+  } else {
+    return;
+  }
+  // The server picks another default, and PipeWire's may not say which: ask.
+  if (name == (isSink ? defaultSink_ : defaultSource_) && context_) {
+    rechecks_ = 0;
+    sent(pa_context_get_server_info(context_, onServer, this));
+  }
 }
 
 void PulseConnection::takeServer(const pa_server_info& info) {
   if (pendingDefaultSink_ == 0) defaultSink_ = info.default_sink_name;
   if (pendingDefaultSource_ == 0) defaultSource_ = info.default_source_name;
-  if (!isPlaceholder(defaultSink_) && !isPlaceholder(defaultSource_)) {
+  if (defaultsSettled()) {
     rechecks_ = 0;
-  } else if (rechecks_ < maxRechecks) {
-    ++rechecks_;
-    arm(recheckDelay, recheck_);
+    replacements_ = 0;
+  } else {
+    arm(rechecks_ < quickRechecks ? recheckDelay : slowRecheckDelay, recheck_);
+    if (rechecks_ < quickRechecks) ++rechecks_;
   }
+}
+
+// Whether each default names a device the server lists, or there is none to name.
+bool PulseConnection::defaultsSettled() const {
+  const auto names = [](const Devices& devices, const QByteArray& name) {
+    return std::any_of(devices.begin(), devices.end(), [&](const auto& entry) { return entry.second.name == name; });
+  };
+  const bool monitor = std::any_of(monitors_.begin(), monitors_.end(),
+                                   [this](const auto& entry) { return entry.second == defaultSource_; });
+  const bool sink = sinks_.empty() || names(sinks_, defaultSink_);
+  const bool source = (sources_.empty() && monitors_.empty()) || names(sources_, defaultSource_) || monitor;
+  return sink && source;
 }
 
 quint32 PulseConnection::idFor(bool isSink, const QByteArray& name) {

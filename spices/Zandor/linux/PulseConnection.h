@@ -74,6 +74,7 @@ class PulseConnection {
   void upsert(bool isSink, const Info& info);
   void remove(bool isSink, uint32_t index);
   void takeServer(const pa_server_info& info);
+  bool defaultsSettled() const;
   quint32 idFor(bool isSink, const QByteArray& name);
   void publish();
   bool ready() const;
@@ -101,11 +102,13 @@ class PulseConnection {
   pa_time_event* retry_ = nullptr;
   pa_time_event* recheck_ = nullptr;
   int rechecks_ = 0;
+  int replacements_ = 0;  // connections replaced for a default that never settled
   bool wasReady_ = false;
   int listing_ = 0;  // replies of the first listing still to come
   bool listed_ = false;
   Devices sinks_;
   Devices sources_;
+  std::map<uint32_t, QByteArray> monitors_;  // monitor sources' names by index: a default input may be one
   QByteArray defaultSink_;
   QByteArray defaultSource_;
   int pendingDefaultSink_ = 0;

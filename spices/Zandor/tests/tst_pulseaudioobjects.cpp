@@ -1,5 +1,6 @@
 #include "spices/Zandor/Audio.h"
 #include "spices/Zandor/linux/PulseAudioObjects.h"
+#include "spices/Zandor/tests/SoundServer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,44 +13,14 @@
 
 #include <csignal>
 
+using namespace SoundServer;
+
 namespace {
 
-// How long the server may take to react; generous, since a loaded machine is slow.
-constexpr int serverTimeout = 10000;
-
-// pactl, the test's own witness of the server.
-QString pactl(const QStringList& args) {
-  QProcess p;
-  p.start("pactl", args);
-  if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
-  return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
+constexpr int serverTimeout = SoundServer::timeout;
 
 QJsonArray pactlList(const char* what) {
   return QJsonDocument::fromJson(pactl({"-f", "json", "list", what}).toUtf8()).array();
-}
-
-// The raw channel volumes pactl reports for a sink.
-QList<int> channelVolumes(const QString& sink) {
-  QList<int> out;
-  auto it = QRegularExpression(R"((\d+) /)").globalMatch(pactl({"get-sink-volume", sink}));
-  while (it.hasNext()) out << it.next().captured(1).toInt();
-  return out;
-}
-
-// The server tests run against: the test desktop's PulseAudio, or the one a
-// wrapper script names (PipeWire's), which also stops and starts it.
-QString serverScript() {
-  const QString script = qEnvironmentVariable("ORVIK_SOUND_SERVER_SCRIPT");
-  return script.isEmpty() ? qEnvironmentVariable("ORVIK_SOURCE_DIR") + "/scripts/desktop" : script;
-}
-bool onPipeWire() { return qEnvironmentVariable("ORVIK_SOUND_SERVER") == "pipewire"; }
-bool serverScript(const char* command) { return QProcess::execute(serverScript(), {command}) == 0; }
-
-// The sound server's own process, from the pid file both servers write.
-qint64 serverPid() {
-  QFile file(qEnvironmentVariable("XDG_RUNTIME_DIR") + "/pulse/pid");
-  return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
 }
 
 // A process's state letter from /proc (T: stopped).
@@ -60,25 +31,6 @@ char processState(qint64 pid) {
   const qsizetype end = stat.lastIndexOf(')');  // the name may hold anything
   return end >= 0 && end + 2 < stat.size() ? stat[end + 2] : 0;
 }
-
-// A null sink loaded for one test and unloaded at its end.
-class ProbeSink {
- public:
-  ProbeSink(const QString& name, const QString& properties)
-      : module_(pactl({"load-module", "module-null-sink", "sink_name=" + name,
-                       "sink_properties=\"" + properties + "\""})) {}
-  ~ProbeSink() { unload(); }
-  ProbeSink(const ProbeSink&) = delete;
-  ProbeSink& operator=(const ProbeSink&) = delete;
-  bool loaded() const { return !module_.isEmpty(); }
-  void unload() {
-    if (loaded()) pactl({"unload-module", module_});
-    module_.clear();
-  }
-
- private:
-  QString module_;
-};
 
 }  // namespace
 
@@ -112,12 +64,7 @@ class TestPulseAudioObjects : public QObject {
   }
   void cleanup() {
     objects_.stop();
-    pactl({"set-default-sink", "speakers"});
-    pactl({"set-default-source", "microphone"});
-    for (const char* sink : {"speakers", "headphones"}) {
-      pactl({"set-sink-volume", sink, "100%"});
-      pactl({"set-sink-mute", sink, "0"});
-    }
+    restore();
   }
 
   // The entries are the server's sinks, then its sources other than
@@ -233,8 +180,8 @@ class TestPulseAudioObjects : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!changed.isEmpty(), serverTimeout);
   }
 
-  // A sink unloaded leaves the list and the others keep their ids; loaded
-  // again, the same sink has its id back.
+  // A sink unloaded leaves the list and the others keep their ids, and the
+  // server's next default is marked; loaded again, the same sink has its id back.
   void followsAnUnpluggedSink() {
     const quint32 speakersId = speakers();
     ProbeSink probe("orvik_probe", "device.description=Probe");
@@ -243,6 +190,7 @@ class TestPulseAudioObjects : public QObject {
     QVERIFY(audio_.setDefault(*entry("Probe", false)));
     probe.unload();
     QTRY_VERIFY_WITH_TIMEOUT(!entry("Probe", false).has_value(), serverTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!defaultName(false).isEmpty(), serverTimeout);  // PipeWire may not announce it
     QCOMPARE(speakers(), speakersId);
     QVERIFY(!audio_.setVolume(0.5f, probeId));  // gone
     QVERIFY(!audio_.setDefault({probeId, "Probe", false, "Virtual", false}));
@@ -255,7 +203,7 @@ class TestPulseAudioObjects : public QObject {
   // A stopped (hung) server holds up neither reads nor writes; what was
   // written reaches it when it goes on.
   void aHungServerHoldsNobodyUp() {
-    const qint64 pid = serverPid();
+    const qint64 pid = SoundServer::pid();
     QVERIFY(pid > 0);
     const quint32 id = speakers();
     // Should a call hang after all, the server still goes on and the desktop stays usable.
@@ -282,7 +230,7 @@ class TestPulseAudioObjects : public QObject {
   // same ids for the same devices.
   void reconnectsWhenTheServerComesBack() {
     const quint32 id = speakers();
-    QVERIFY(serverScript("sound-stop"));
+    QVERIFY(SoundServer::control("sound-stop"));
     QTRY_VERIFY_WITH_TIMEOUT(!objects_.isConnected(), serverTimeout);
     QVERIFY(audio_.devices().isEmpty());
     QVERIFY(!audio_.setVolume(0.5f, id));
@@ -292,7 +240,7 @@ class TestPulseAudioObjects : public QObject {
     QTest::qWait(2500);
     QVERIFY(pactl({"info"}).isEmpty());
 
-    QVERIFY(serverScript("sound-start"));
+    QVERIFY(SoundServer::control("sound-start"));
     QTRY_VERIFY_WITH_TIMEOUT(objects_.isConnected(), serverTimeout);
     QTRY_COMPARE_WITH_TIMEOUT(defaultName(false), QString("Built-in Speakers"), serverTimeout);
     QCOMPARE(speakers(), id);

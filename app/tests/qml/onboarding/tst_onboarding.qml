@@ -327,6 +327,42 @@ Item {
             compare(testStore.stored("spice.crimble.enabled"), true)
         }
 
+        // The hint's arrow points to the tray icon the shell sees, and follows it.
+        function test_theTrayHintPointsAtTheTray_data() {
+            return [
+                { tag: "tray at the top", tray: OnboardingActions.Up, shown: true, rotation: 0 },
+                { tag: "tray at the bottom", tray: OnboardingActions.Down, shown: true, rotation: 180 },
+                { tag: "tray not known", tray: OnboardingActions.Unknown, shown: false, rotation: 0 },
+            ]
+        }
+        function test_theTrayHintPointsAtTheTray(data) {
+            const o = make().onboarding
+            goTo(o, 3)
+            const arrow = findChild(o.page, "hintArrow")
+            verify(!arrow.visible, "no arrow before the shell knows where the tray is")
+            o.actions.trayDirection = data.tray
+            compare(arrow.visible, data.shown)
+            compare(arrow.rotation, data.rotation)
+            compare(arrow.name, "arrow.up")
+            verify(!/\bup\b/.test(findChild(o.page, "hintText").text))
+        }
+
+        // Only while the spices do not fit the page does its scroll handle show.
+        function test_theScrollHandleShowsOnlyWhileThePageScrolls_data() {
+            return [{ tag: "window height", height: 560, shown: true }, { tag: "room for all", height: 1200, shown: false }]
+        }
+        function test_theScrollHandleShowsOnlyWhileThePageScrolls(data) {
+            const o = make().onboarding
+            o.height = data.height
+            goTo(o, 3)
+            const scroller = o.page.scroller
+            compare(scroller.contentHeight > scroller.height, data.shown)
+            const handle = findChild(o.page, "scrollHandle")
+            const drawn = handle !== null && handle.visible && handle.opacity > 0
+                          && handle.parent !== null && handle.parent.visible
+            compare(drawn, data.shown)
+        }
+
         function test_zzScreenshots() {
             if (!takeScreenshots) skip("pictures for people are taken in their own run (label screenshots)")
             testTrust.setTrusted(false)
@@ -346,6 +382,34 @@ Item {
             o.page.scroller.contentY = o.page.scroller.contentHeight - o.page.scroller.height
             waitForRendering(o)
             grabImage(o).save(screenshotDir + "/onboarding-4-end.png")
+        }
+
+        function save(item, path) {
+            let saved = false
+            verify(item.grabToImage(result => { saved = result.saveToFile(path) }))
+            tryVerify(() => saved, 2000, path)
+        }
+
+        // The last page where nothing scrolls, and its tray hint for each place of the tray.
+        function test_zzLooks_data() {
+            return [
+                { tag: "look-onboarding-handle", height: 1200, end: false, tray: OnboardingActions.Unknown },
+                { tag: "look-tray-hint-up", height: 560, end: true, tray: OnboardingActions.Up },
+                { tag: "look-tray-hint-down", height: 560, end: true, tray: OnboardingActions.Down },
+                { tag: "look-tray-hint-unknown", height: 560, end: true, tray: OnboardingActions.Unknown },
+            ]
+        }
+        function test_zzLooks(data) {
+            if (!takeScreenshots) skip("pictures for people are taken in their own run (label screenshots)")
+            const o = make().onboarding
+            o.height = data.height
+            o.actions.trayDirection = data.tray
+            goTo(o, 3)
+            const scroller = o.page.scroller
+            if (data.end)
+                scroller.contentY = Math.max(0, scroller.contentHeight - scroller.height)
+            waitForRendering(o)
+            save(o, screenshotDir + "/" + data.tag + ".png")
         }
     }
 }

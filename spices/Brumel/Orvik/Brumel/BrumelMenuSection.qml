@@ -36,7 +36,16 @@ ColumnLayout {
             required property wound wound
             Layout.fillWidth: true
             hoverEnabled: false
+            // Whatever a copied text draws stays on its own line.
+            clip: true
             onClicked: root.spice.restore(entry.wound)
+            background: Item {
+                FocusRing {
+                    shown: entry.visualFocus
+                    itemRadius: 3
+                    outset: 0
+                }
+            }
 
             contentItem: RowLayout {
                 spacing: 8

@@ -53,6 +53,11 @@ ColumnLayout {
                 font.pixelSize: Orvik.body
                 text: root.spice.search
                 onTextEdited: root.spice.search = text
+                // Escape empties a search first; an empty field lets it through.
+                Keys.onEscapePressed: event => {
+                    event.accepted = root.spice.search.length > 0
+                    root.spice.search = ""
+                }
             }
 
             Text {
@@ -85,7 +90,8 @@ ColumnLayout {
     }
 
     // Its own scroller, about as tall as the window allows, so only the rows
-    // in sight are made.
+    // in sight are made. It is one stop of Tab: the arrows move the keyboard's
+    // row, and Return, Enter or Space puts its entry back, as a click does.
     ListView {
         id: list
         objectName: "list"
@@ -95,14 +101,30 @@ ColumnLayout {
         spacing: 6
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        activeFocusOnTab: true
+        keyNavigationWraps: false
         model: entries
+        // While the rows scroll, the bar has a gutter of its own beside them.
+        readonly property real gutter: list.contentHeight > list.height ? historyBar.width + 2 : 0
         delegate: WoundRow {
-            width: list.width
+            width: list.width - list.gutter
             spice: root.spice
+            keyboard: ListView.isCurrentItem && list.activeFocus
         }
         ScrollBar.vertical: ScrollBar {
+            id: historyBar
+            objectName: "historyBar"
             palette.mid: Orvik.malaiFaint
             palette.dark: Orvik.malaiDim
+        }
+        // The keyboard comes in on the newest row at the top.
+        onActiveFocusChanged: if (list.activeFocus) list.currentIndex = 0
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+                if (list.currentItem)
+                    root.spice.restore((list.currentItem as WoundRow).wound)
+                event.accepted = true
+            }
         }
     }
 }

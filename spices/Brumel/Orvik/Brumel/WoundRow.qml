@@ -6,18 +6,22 @@ import Orvik.Brumel
 
 // One entry of the history in the panel: its kind, its preview on one line,
 // where and when it was copied, and, under the pointer, pin and forget. A click
-// anywhere else on the row puts the entry back on the clipboard.
+// anywhere else on the row puts the entry back on the clipboard. Whatever a
+// copied text draws stays inside the row.
 Card {
     id: root
 
     required property wound wound
     required property BrumelSpice spice
+    // The list's keyboard is on this row.
+    property bool keyboard: false
     readonly property bool hovering: area.containsMouse
 
     implicitWidth: line.implicitWidth + 24
     implicitHeight: line.implicitHeight + 18
     radius: 8
     raised: root.hovering
+    clip: true
 
     // Below the buttons, so their clicks never reach it; they take no hover,
     // so the row stays hovered while the pointer is over them.
@@ -40,6 +44,13 @@ Card {
         hoverEnabled: false
         padding: 2
         contentItem: Symbol { name: button.symbol; size: 12; color: button.tint }
+        background: Item {
+            FocusRing {
+                shown: button.visualFocus
+                itemRadius: 3
+                outset: 0
+            }
+        }
         Behavior on opacity {
             NumberAnimation { duration: Pour.sip; easing.type: Easing.BezierSpline; easing.bezierCurve: Pour.curve }
         }
@@ -111,5 +122,11 @@ Card {
             Accessible.name: qsTr("Forget")
             onClicked: root.spice.forget(root.wound)
         }
+    }
+
+    FocusRing {
+        shown: root.keyboard
+        itemRadius: root.radius
+        outset: 0
     }
 }

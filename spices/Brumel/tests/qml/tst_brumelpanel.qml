@@ -9,6 +9,12 @@ Item {
     height: 700
 
     Component { id: panelMaker; BrumelPanel { width: 600 } }
+    // What an Escape the field lets through reaches: the window's own keys.
+    Item {
+        id: catcher
+        property int escapes: 0
+        Keys.onEscapePressed: catcher.escapes += 1
+    }
 
     TestCase {
         name: "BrumelPanel"
@@ -98,15 +104,17 @@ Item {
             rig.copy("drop me")
             rig.copy("newest")
             const count = rig.changeCount()
-            let row = rows(panel)[2]
-            mouseMove(row, 20, row.height / 2)
-            tryVerify(() => findChild(row, "pinButton").visible)
-            mouseClick(findChild(row, "pinButton"))
+            // Both buttons come in together; the row lays them out before a click.
+            const buttonsOf = row => {
+                mouseMove(row, 20, row.height / 2)
+                const pin = findChild(row, "pinButton")
+                tryVerify(() => pin.visible && findChild(row, "forgetButton").visible)
+                waitForItemPolished(pin.parent)
+                return { pin: pin, forget: findChild(row, "forgetButton") }
+            }
+            mouseClick(buttonsOf(rows(panel)[2]).pin)
             compare(previews(panel), ["keep me", "newest", "drop me"])
-            row = rows(panel)[2]
-            mouseMove(row, 20, row.height / 2)
-            tryVerify(() => findChild(row, "forgetButton").visible)
-            mouseClick(findChild(row, "forgetButton"))
+            mouseClick(buttonsOf(rows(panel)[2]).forget)
             compare(previews(panel), ["keep me", "newest"])
             compare(findChild(panel, "count").text, "2 / 500")
             compare(rig.changeCount(), count)
@@ -119,6 +127,70 @@ Item {
             compare(preview.text, "<b>bold</b> <img src=\"http://127.0.0.1:9/x.png\">")
             compare(preview.textFormat, Text.PlainText)
             verify(preview.implicitWidth > 200)  // the tags take room: they are drawn, not read
+        }
+    
+        // Tab goes from the search to the list; the arrows move its keyboard
+        // row and Return, Enter or Space puts that entry back, as a click does.
+        function test_keyboardPutsAnEntryBack_data() {
+            return [{ tag: "Return", key: Qt.Key_Return }, { tag: "Enter", key: Qt.Key_Enter }, { tag: "Space", key: Qt.Key_Space }]
+        }
+        function test_keyboardPutsAnEntryBack(data) {
+            const panel = makePanel()
+            rig.copy("oldest")
+            rig.copy("middle")
+            rig.copy("newest")
+            const field = findChild(panel, "searchField")
+            field.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Tab)
+            verify(list(panel).activeFocus)
+            const shown = rows(panel).map(r => findChild(r, "focusRing").visible)
+            compare(shown, [true, false, false])
+            compare(findChild(rows(panel)[0], "focusRing").border.color, Orvik.malai)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            compare(rows(panel).map(r => findChild(r, "focusRing").visible), [false, false, true])
+            const changes = rig.changeCount()
+            keyClick(data.key)
+            compare(rig.clipboardText(), "oldest")
+            compare(rig.changeCount(), changes + 1)
+            keyClick(Qt.Key_Backtab)
+            verify(field.activeFocus)
+            verify(rows(panel).every(r => !findChild(r, "focusRing").visible))
+        }
+
+        function test_escapeEmptiesTheSearchFirst() {
+            const panel = createTemporaryObject(panelMaker, catcher, { spice: rig.makeSpice() })
+            catcher.escapes = 0
+            rig.copy("green tea")
+            type(panel, "tea")
+            const field = findChild(panel, "searchField")
+            keyClick(Qt.Key_Escape)
+            compare(panel.spice.search, "")
+            compare(field.text, "")
+            verify(field.activeFocus)
+            compare(catcher.escapes, 0)
+            keyClick(Qt.Key_Escape)
+            compare(catcher.escapes, 1, "an empty field does what Escape did before")
+        }
+
+        function test_theScrollBarHasAGutterOfItsOwn_data() {
+            return [{ tag: "scrolling", copies: 30, scrolls: true }, { tag: "all in view", copies: 2, scrolls: false }]
+        }
+        function test_theScrollBarHasAGutterOfItsOwn(data) {
+            const panel = makePanel()
+            for (let i = 0; i < data.copies; ++i)
+                rig.copy("entry " + i)
+            const view = list(panel)
+            const bar = findChild(view, "historyBar")
+            const row = rows(panel)[0]
+            compare(view.contentHeight > view.height, data.scrolls)
+            if (data.scrolls) {
+                verify(row.width + bar.width <= view.width)
+                verify(bar.mapToItem(view, 0, 0).x >= row.width)
+            } else {
+                compare(row.width, view.width)
+            }
         }
     }
 }

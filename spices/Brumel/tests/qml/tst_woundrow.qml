@@ -106,5 +106,48 @@ Item {
             mouseClick(row, row.width / 2, 10)
             compare(rig.changeCount(), count)
         }
+    
+        // One letter under a tall column of combining marks, above and below it.
+        readonly property string marks: "Z" + "\u0323".repeat(60) + "\u0301".repeat(60)
+
+        // The gaps between rows stay the ground behind them however tall a
+        // copied text draws, in the panel and in the popover's section.
+        function test_aRowsTextStaysInItsRow_data() {
+            return [{ tag: "panel", maker: panelMaker }, { tag: "section", maker: sectionMaker }]
+        }
+        function test_aRowsTextStaysInItsRow(data) {
+            rig.setSource("")
+            spice = rig.makeSpice()
+            rig.copy("the entry above")
+            rig.copy(marks)
+            rig.copy("the entry below")
+            const view = createTemporaryObject(data.maker, top, { spice: spice, y: 220 })
+            waitForItemPolished(view)
+            let rows = []
+            const list = findChild(view, "list")
+            if (list) {
+                list.forceLayout()
+                rows = [0, 1, 2].map(i => list.itemAtIndex(i))
+            } else {
+                for (let i = 0; i < view.children.length; ++i) {
+                    const child = view.children[i]
+                    if (child.visible && findChild(child, "preview")) rows.push(child)
+                }
+            }
+            compare(rows.map(r => findChild(r, "preview").text.substring(0, 1)), ["t", "Z", "t"])
+            const preview = findChild(rows[1], "preview")
+            const column = Math.round(preview.mapToItem(top, 0, 0).x)
+            waitForRendering(top)
+            const image = grabImage(top)
+            for (const [upper, lower] of [[rows[0], rows[1]], [rows[1], rows[2]]]) {
+                const from = Math.ceil(upper.mapToItem(top, 0, upper.height).y)
+                const to = Math.floor(lower.mapToItem(top, 0, 0).y)
+                verify(to > from)
+                for (let y = from; y < to; ++y) {
+                    for (let x = column; x <= column + 10; ++x)
+                        verify(Qt.colorEqual(image.pixel(x, y), image.pixel(x + 150, y)), "a mark drawn between rows at " + x + "," + y)
+                }
+            }
+        }
     }
 }

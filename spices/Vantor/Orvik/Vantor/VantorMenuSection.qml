@@ -12,6 +12,13 @@ AbstractButton {
 
     hoverEnabled: false
     onClicked: spice.toggleCollapsed()
+    background: Item {
+        FocusRing {
+            shown: control.visualFocus
+            itemRadius: 3
+            outset: 2
+        }
+    }
 
     contentItem: RowLayout {
         spacing: 8

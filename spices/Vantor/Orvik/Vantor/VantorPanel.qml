@@ -65,6 +65,7 @@ ColumnLayout {
         }
     }
 
+    // One height for the three, the tallest's, when a detail wraps.
     RowLayout {
         Layout.fillWidth: true
         spacing: 12
@@ -72,6 +73,7 @@ ColumnLayout {
         Stat {
             objectName: "openedTile"
             Layout.fillWidth: true
+            Layout.fillHeight: true
             Layout.preferredWidth: 1
             title: qsTr("Opened today")
             value: String(root.spice.revealsToday)
@@ -81,6 +83,7 @@ ColumnLayout {
         Stat {
             objectName: "lastTile"
             Layout.fillWidth: true
+            Layout.fillHeight: true
             Layout.preferredWidth: 1
             title: qsTr("Last opened")
             value: root.spice.lastRevealed ? Formats.timeOfDay(root.spice.lastRevealed) : "\u2014"
@@ -90,6 +93,7 @@ ColumnLayout {
         Stat {
             objectName: "hidesTile"
             Layout.fillWidth: true
+            Layout.fillHeight: true
             Layout.preferredWidth: 1
             title: qsTr("Hides after")
             value: root.delayText(root.spice.autoCollapseAfter, root.spice.rehides)
@@ -110,16 +114,30 @@ ColumnLayout {
             spacing: 11
 
             CheckBox {
+                id: hoverToggle
                 objectName: "hoverToggle"
                 // The box on the stack's leading edge, with the picker's label.
                 padding: 0
                 text: PlatformWords.revealOnHover
                 font.pixelSize: Orvik.callout
                 palette.windowText: Orvik.malai
-                palette.text: root.spice.accent
-                palette.base: Orvik.stall
                 checked: root.spice.revealOnHover
                 onToggled: root.spice.revealOnHover = checked
+
+                // The box in the kit's glyphs and the spice's colour, with the
+                // kit's focus ring in place of the basic style's blue frame.
+                indicator: Symbol {
+                    x: hoverToggle.leftPadding
+                    y: hoverToggle.topPadding + (hoverToggle.availableHeight - height) / 2
+                    size: 20
+                    name: hoverToggle.checked ? "checkmark.square.fill" : "square"
+                    color: hoverToggle.checked ? root.spice.accent : Orvik.malaiDim
+                    FocusRing {
+                        shown: hoverToggle.visualFocus
+                        itemRadius: 4
+                        outset: 1
+                    }
+                }
             }
             RowLayout {
                 Text {

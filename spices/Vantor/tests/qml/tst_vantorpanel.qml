@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Orvik.Kit
+import Orvik.Platform
 import Orvik.Vantor
 
 Item {
@@ -50,6 +51,23 @@ Item {
             compare(tile(panel, "openedTile", "detail").text, row.detail)
             compare(tile(panel, "openedTile", "value").color,
                     row.rust ? Qt.rgba(210 / 255, 84 / 255, 42 / 255, 1) : panel.spice.accent)
+        }
+
+        // At the dashboard's narrowest pane a detail wraps onto two lines; the
+        // three tiles still stand one height.
+        function test_tilesShareOneHeight_data() {
+            return [{ tag: "narrowest pane", width: 515 }, { tag: "wide", width: 600 }]
+        }
+        function test_tilesShareOneHeight(row) {
+            const panel = makePanel({ "vantor.collapsed": true, "vantor.autoCollapse": 0 })
+            panel.width = row.width
+            reveal(panel.spice, 8)
+            waitForRendering(panel)
+            const tiles = ["openedTile", "lastTile", "hidesTile"].map(name => findChild(panel, name))
+            if (row.width === 515)
+                verify(tile(panel, "openedTile", "detail").lineCount > 1, "the detail wraps")
+            compare(tiles.map(t => t.height), tiles.map(() => tiles[0].height))
+            compare(tiles.map(t => t.y), [tiles[0].y, tiles[0].y, tiles[0].y])
         }
 
         function test_lastOpenedShowsTheTimeOfDay() {
@@ -112,6 +130,30 @@ Item {
             compare(rig.stored("vantor.revealOnHover"), false)
         }
 
+        // Tab walks the pane's controls in reading order; each shows the kit's ring.
+        function test_keyboardWalksTheControls() {
+            const panel = makePanel({})
+            const button = findChild(panel, "toggleButton")
+            const box = findChild(panel, "hoverToggle")
+            const picker = findChild(panel, "delayPicker")
+            button.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Tab)
+            verify(box.activeFocus)
+            const ring = findChild(box, "focusRing")
+            verify(ring.visible)
+            compare(ring.border.color, Orvik.malai)
+            compare(box.indicator.name, "checkmark.square.fill")
+            compare(box.indicator.color, panel.spice.accent)
+            keyClick(Qt.Key_Space)
+            compare(panel.spice.revealOnHover, false)
+            compare(rig.stored("vantor.revealOnHover"), false)
+            compare(box.indicator.name, "square")
+            keyClick(Qt.Key_Tab)
+            verify(picker.activeFocus)
+            verify(!ring.visible)
+            verify(findChild(picker, "focusRing").visible)
+        }
+
         function test_settingsShareTheLeadingEdge() {
             const panel = makePanel({})
             const box = findChild(panel, "hoverToggle").indicator
@@ -122,6 +164,9 @@ Item {
         function test_helpTextWrapsAndIsNeverCut() {
             const panel = makePanel({})
             const help = findChild(panel, "helpText")
+            // Linux trays hide nothing: the help says what the divider does here.
+            compare(help.text, PlatformWords.hiderHelp)
+            verify(!help.text.includes("left of"))
             for (const width of [600, 320]) {
                 panel.width = width
                 waitForRendering(panel)

@@ -1,0 +1,147 @@
+#include "kit/testing/ManualClock.h"
+#include "spices/Zandor/ZandorSpice.h"
+#include "spices/Zandor/tests/SoundServer.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace SoundServer;
+
+namespace {
+
+std::optional<AudioDevice> named(const QList<AudioDevice>& devices, const QString& name) {
+  for (const AudioDevice& d : devices) {
+    if (d.name == name) return d;
+  }
+  return std::nullopt;
+}
+
+// Whether this process runs the sound server's thread.
+bool holdsTheSoundThread() {
+  for (const QString& task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile comm("/proc/self/task/" + task + "/comm");
+    if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "orvik-sound") return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// The spice as the program makes it, on the real sound server of the test
+// desktop (or a PipeWire server of its own), with the manual clock for its
+// ticks. Every test leaves the server as it found it.
+class TestZandorDesktop : public QObject {
+  Q_OBJECT
+
+  ManualClock clock_;
+  Context context_{&clock_, nullptr, nullptr, {}};
+  std::unique_ptr<ZandorSpice> spice_;
+
+  // Ticks the spice until `done`, letting the server's answers in between.
+  bool refreshUntil(const std::function<bool()>& done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < SoundServer::timeout) {
+      clock_.advance(seconds(2));
+      if (done()) return true;
+      QTest::qWait(20);
+    }
+    return false;
+  }
+  std::optional<AudioDevice> output(const QString& name) const { return named(spice_->outputs(), name); }
+  QString currentName() const { return spice_->currentOutput().value_or(AudioDevice{}).name; }
+
+ private slots:
+  void init() {
+    // Whatever the server does, the spice has nothing to say about it.
+    QTest::failOnWarning(QRegularExpression(".*"));
+    spice_ = std::make_unique<ZandorSpice>(context_);
+    spice_->steep();
+    // The first answer shows without waiting for a tick.
+    QTRY_VERIFY_WITH_TIMEOUT(output("Built-in Speakers").has_value(), SoundServer::timeout);
+  }
+  void cleanup() {
+    spice_->rest();
+    spice_.reset();
+    restore();
+  }
+
+  void showsTheServersDefaultsAndHoldsItsThreadOnlyWhileSteeping() {
+    QCOMPARE(currentName(), QString("Built-in Speakers"));
+    QVERIFY(output("USB Headphones").has_value());
+    QVERIFY(named(spice_->inputs(), "Built-in Microphone").value_or(AudioDevice{}).isDefault);
+    QCOMPARE(spice_->volume(), std::optional<float>(1.0f));
+    QVERIFY(holdsTheSoundThread());
+    spice_->rest();
+    QVERIFY(!holdsTheSoundThread());
+    QVERIFY(spice_->outputs().isEmpty());
+    spice_->steep();
+    QTRY_VERIFY(holdsTheSoundThread());  // the thread names itself once it runs
+  }
+
+  // What the spice sets reaches the server, and the next refreshes agree.
+  void switchesSetsTheVolumeAndMutes() {
+    spice_->use(*output("USB Headphones"));
+    QCOMPARE(currentName(), QString("USB Headphones"));  // at once, before the server answers
+    QTRY_COMPARE_WITH_TIMEOUT(pactl({"get-default-sink"}), QString("headphones"), SoundServer::timeout);
+
+    std::optional<AudioDevice> input;
+    for (const AudioDevice& d : spice_->inputs()) {
+      if (!d.isDefault) input = d;
+    }
+    QVERIFY(input);
+    spice_->use(*input);
+    QTRY_VERIFY_WITH_TIMEOUT(pactl({"get-default-source"}) != "microphone", SoundServer::timeout);
+    QCOMPARE(pactl({"get-default-sink"}), QString("headphones"));
+
+    spice_->setVolume(0.25f);
+    QTRY_COMPARE_WITH_TIMEOUT(channelVolumes("headphones"), (QList<int>{16384, 16384}), SoundServer::timeout);
+    spice_->toggleMute();
+    QTRY_COMPARE_WITH_TIMEOUT(pactl({"get-sink-mute", "headphones"}), QString("Mute: yes"), SoundServer::timeout);
+    QCOMPARE(pactl({"get-sink-mute", "speakers"}), QString("Mute: no"));
+    clock_.advance(seconds(2));
+    QVERIFY(spice_->volume());
+    QCOMPARE(qRound(*spice_->volume() * 1000), 250);  // PipeWire may give back a step off
+    QVERIFY(spice_->muted());
+    QCOMPARE(currentName(), QString("USB Headphones"));
+  }
+
+  // The device in use unplugged: it leaves the list at a refresh and the
+  // server's next default takes its place.
+  void aSinkUnpluggedWhileSteeping() {
+    ProbeSink probe("orvik_probe", "device.description=Probe");
+    QVERIFY(probe.loaded());
+    QVERIFY(refreshUntil([this] { return output("Probe").has_value(); }));
+    spice_->use(*output("Probe"));
+    QCOMPARE(currentName(), QString("Probe"));
+    probe.unload();
+    QVERIFY(refreshUntil([this] { return !output("Probe").has_value(); }));
+    QVERIFY(refreshUntil([this] { return spice_->currentOutput().has_value(); }));
+    QVERIFY(currentName() != "Probe");
+    QVERIFY(spice_->volume().has_value());
+  }
+
+  void keepsWorkingWhenTheServerStopsAndComesBack() {
+    const quint32 speakers = output("Built-in Speakers")->id;
+    QVERIFY(SoundServer::control("sound-stop"));
+    QVERIFY(refreshUntil([this] { return spice_->outputs().isEmpty() && spice_->inputs().isEmpty(); }));
+    QCOMPARE(spice_->volume(), std::nullopt);
+    spice_->setVolume(0.5f);  // nothing to set: nothing happens
+    spice_->toggleMute();
+    QCOMPARE(spice_->volume(), std::nullopt);
+
+    QVERIFY(SoundServer::control("sound-start"));
+    QVERIFY(refreshUntil([this] { return currentName() == "Built-in Speakers"; }));
+    QCOMPARE(output("Built-in Speakers")->id, speakers);
+    spice_->use(*output("USB Headphones"));
+    QTRY_COMPARE_WITH_TIMEOUT(pactl({"get-default-sink"}), QString("headphones"), SoundServer::timeout);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestZandorDesktop)
+#include "tst_zandordesktop.moc"
