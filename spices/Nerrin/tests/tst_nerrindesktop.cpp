@@ -83,14 +83,26 @@ class TestNerrinDesktop : public QObject {
     QTRY_COMPARE(probe::wmState(quill.window(1)), QString("Normal"));
   }
 
+  // On the real clock, with its own message box: the first tick of a
+  // 0-minute session ends it, and the box it opens from inside that tick
+  // comes over the program in front and waits for its answer.
   void theEndAlertComesToTheFrontAndWaits() {
     ProbeProgram lark({"--class", "larkwin,LarkWindow", "--gtk-app-id", "lark"});
     QVERIFY(lark.ready());
     probe::run("xdotool", {"windowactivate", QString::number(lark.window())});
     QTRY_COMPARE(probe::activeWindow(), lark.window());
 
+    SystemClock clock;
+    MemoryDefaults defaults;
+    NerrinSpice spice(Context{&clock, &defaults, nullptr, {}});
+    spice.setIsEnabled(true);
+    spice.steep();
+    spice.block({"lark", "Lark"});
+    spice.setPlannedMinutes(0);
+
     QStringList texts;
     bool inFront = false;
+    bool ended = false;
     QElapsedTimer waited;
     waited.start();
     // Looks from inside the box's own wait, as the user would, then answers it.
@@ -100,13 +112,16 @@ class TestNerrinDesktop : public QObject {
       if (!box || box->buttons().isEmpty()) return;
       texts = QStringList{box->text(), box->informativeText(), box->buttons().first()->text()};
       inFront = probe::activeWindow() == box->winId();
+      ended = !spice.session();
       if (inFront || waited.elapsed() > 5000) box->buttons().first()->click();
     });
     look.start(50);
-    MessageBoxAlert().run("Session finished.", "Nerrin is out of the way. Your apps are back.", "Thanks");
+    spice.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!texts.isEmpty() && !QApplication::activeModalWidget(), 10000);
     QCOMPARE(texts, QStringList({"Session finished.", "Nerrin is out of the way. Your apps are back.", "Thanks"}));
     QVERIFY(inFront);
-    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(ended);
+    QVERIFY(!spice.session());
   }
 };
 
