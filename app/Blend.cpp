@@ -5,6 +5,7 @@
 #include "spices/Crimble/CrimbleSpice.h"
 #include "spices/Drummet/DrummetSpice.h"
 #include "spices/Hesk/HeskSpice.h"
+#include "spices/Nerrin/NerrinSpice.h"
 #include "spices/Ostrel/OstrelSpice.h"
 #include "spices/Pellow/PellowSpice.h"
 #include "spices/Vantor/VantorSpice.h"
@@ -20,6 +21,7 @@ std::unique_ptr<Stall> Blend::build(const Context& context) {
   stall->add(new PellowSpice(context));
   stall->add(new HeskSpice(context));
   stall->add(new DrummetSpice(context));
+  stall->add(new NerrinSpice(context));
   stall->add(new ZandorSpice(context));
   stall->add(new CrimbleSpice(context));
   return stall;

@@ -28,6 +28,7 @@ class PlatformWords : public QObject {
   Q_PROPERTY(QString placerUnavailable READ placerUnavailable CONSTANT)
   Q_PROPERTY(QString noBattery READ noBattery CONSTANT)
   Q_PROPERTY(QString cycleRating READ cycleRating CONSTANT)
+  Q_PROPERTY(QString websiteBlocking READ websiteBlocking CONSTANT)
   Q_PROPERTY(QString soundSummary READ soundSummary CONSTANT)
   Q_PROPERTY(QString perAppVolume READ perAppVolume CONSTANT)
   Q_PROPERTY(QString scanHome READ scanHome CONSTANT)
@@ -110,6 +111,11 @@ class PlatformWords : public QObject {
   // What the battery's cycle count is measured against; Linux does not tell
   // a battery's own rating.
   static QString cycleRating() { return tr("Most are rated 300 to 1000"); }
+
+  // Focus sessions: what keeping websites out would take here.
+  static QString websiteBlocking() {
+    return tr("Website blocking needs a system-wide network filter, which Orvik does not ship yet.");
+  }
 
   // The sound switcher.
   static QString soundSummary() { return tr("Switches where sound goes, without opening the sound settings."); }

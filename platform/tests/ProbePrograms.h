@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/linux/X11Connection.h"
+#include "platform/tests/TestFiles.h"
 
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRect>
 #include <QScreen>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 // Another program's windows (probeprogram, built beside the tests), mapped by
@@ -31,6 +33,19 @@ class ProbeProgram {
   int count_;
   QProcess process_;
   QList<xcb_window_t> windows_;
+};
+
+// Desktop entries for two probe programs in a private $XDG_DATA_DIRS, set for
+// the whole process: "Quill" (org.example.Quill, found by its StartupWMClass,
+// for --class quill,QuillWindow) and "Lark" (lark, for --gtk-app-id lark).
+struct ProbeEntries {
+  QTemporaryDir dir;
+  ProbeEntries() {
+    writeFile(dir.filePath("applications/org.example.Quill.desktop"),
+              "[Desktop Entry]\nType=Application\nName=Quill\nStartupWMClass=QuillWindow\n");
+    writeFile(dir.filePath("applications/lark.desktop"), "[Desktop Entry]\nType=Application\nName=Lark\n");
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(dir.path()));
+  }
 };
 
 // Tools that read the desktop on their own, independent of the code under test.
