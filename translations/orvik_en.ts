@@ -519,6 +519,71 @@
     </message>
 </context>
 <context>
+    <name>NerrinMenuSection</name>
+    <message>
+        <source>left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start %1m session</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NerrinPanel</name>
+    <message>
+        <source>KEPT OUT OF THE WAY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add an app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing on the list yet. Add the apps you want kept away while you work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nerrin hides apps rather than quitting them, so nothing you were working on is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NerrinSpice</name>
+    <message>
+        <source>Nerrin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeps the apps you named out of the way, for as long as you asked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nerrin is the calming one, kept by the door and treated with some care. It is there to keep things out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nerrin is out of the way. Your apps are back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thanks</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Onboarding</name>
     <message>
         <source>Back</source>
@@ -666,6 +731,13 @@
     </message>
 </context>
 <context>
+    <name>Picker</name>
+    <message>
+        <source>Everything running is already on the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlatformWords</name>
     <message>
         <source>Window control</source>
@@ -775,6 +847,10 @@
         <source>Drag files onto the strip at the top of your screen. They stay there until you drag them somewhere else.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Website blocking needs a system-wide network filter, which Orvik does not ship yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProcessCaptureTool</name>
@@ -813,6 +889,29 @@
     <name>Regulator</name>
     <message>
         <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Running</name>
+    <message>
+        <source>Session running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 time you reached for something</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 times you reached for something</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -856,6 +955,21 @@
     </message>
     <message>
         <source>Fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Setup</name>
+    <message>
+        <source>How long?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
