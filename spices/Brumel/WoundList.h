@@ -2,14 +2,15 @@
 
 #include "spices/Brumel/BrumelSpice.h"
 
-#include <QAbstractListModel>
+#include "kit/KeyedListModel.h"
+
 #include <QPointer>
 
 // The spice's visible entries as a list model for the views, at most `limit`
 // of them (0: all). Follows every change of the history and of the search with
 // the smallest row changes, so a row keeps its delegate (and hover) while the
 // list is re-sorted or narrowed.
-class WoundList : public QAbstractListModel {
+class WoundList : public KeyedListModel<Wound> {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(BrumelSpice* spice READ spice WRITE setSpice NOTIFY spiceChanged)
@@ -17,7 +18,7 @@ class WoundList : public QAbstractListModel {
   Q_PROPERTY(int count READ count NOTIFY countChanged)
 
  public:
-  enum Role { WoundRole = Qt::UserRole + 1 };
+  static constexpr int WoundRole = RowRole;
 
   explicit WoundList(QObject* parent = nullptr);
 
@@ -25,11 +26,6 @@ class WoundList : public QAbstractListModel {
   void setSpice(BrumelSpice* spice);
   int limit() const { return limit_; }
   void setLimit(int limit);
-  int count() const { return static_cast<int>(rows_.size()); }
-
-  int rowCount(const QModelIndex& parent = {}) const override;
-  QVariant data(const QModelIndex& index, int role) const override;
-  QHash<int, QByteArray> roleNames() const override;
 
  signals:
   void spiceChanged();
@@ -40,5 +36,4 @@ class WoundList : public QAbstractListModel {
   void refresh();
   QPointer<BrumelSpice> spice_;
   int limit_ = 0;
-  QList<Wound> rows_;
 };
