@@ -89,4 +89,9 @@ class PlatformWords : public QObject {
   // What the battery's cycle count is measured against; Linux does not tell
   // a battery's own rating.
   static QString cycleRating() { return tr("Most are rated 300 to 1000"); }
+
+  // The screenshot tool: what begins the message of a screenshot program
+  // that would not start, named by the program that was tried (maim or scrot);
+  // the reason follows it.
+  static QString couldNotStart(const QString& program) { return tr("Could not start %1. ").arg(program); }
 };
