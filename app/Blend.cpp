@@ -3,6 +3,7 @@
 #include "kit/Stall.h"
 #include "spices/Brumel/BrumelSpice.h"
 #include "spices/Hesk/HeskSpice.h"
+#include "spices/Lumbra/LumbraSpice.h"
 #include "spices/Pellow/PellowSpice.h"
 #include "spices/Vantor/VantorSpice.h"
 
@@ -14,5 +15,6 @@ std::unique_ptr<Stall> Blend::build(const Context& context) {
   stall->add(new BrumelSpice(context));
   stall->add(new PellowSpice(context));
   stall->add(new HeskSpice(context));
+  stall->add(new LumbraSpice(context));
   return stall;
 }

@@ -178,7 +178,7 @@ class TestShellParts : public QObject {
     const auto stall = Blend::build(context);
     QStringList ids;
     for (const Spice* s : stall->spices()) ids << s->id();
-    QCOMPARE(ids, QStringList({"vantor", "brumel", "pellow", "hesk"}));
+    QCOMPARE(ids, QStringList({"vantor", "brumel", "pellow", "hesk", "lumbra"}));
     QCOMPARE(stall->selection(), QString("vantor"));
     QCOMPARE(stall->steepingCount(), 3);
     stall->restAll();
