@@ -15,8 +15,8 @@
 class Clock;
 class Pasteboard;
 
-// What the screenshot spice works through; a part left out is made for the
-// desktop (parts()).
+// What the screenshot spice works through; tests give fakes, and a part left
+// out is the desktop's own.
 struct LumbraParts {
   std::unique_ptr<CaptureTool> tool;
   std::unique_ptr<Recogniser> recogniser;
@@ -62,8 +62,9 @@ class LumbraSpice : public Spice {
   // Adds a picture from elsewhere as a new shot, as if it had been taken.
   void load(const QImage& image);
 
+  // Put the shot's picture, or its text (nothing for a shot without text),
+  // on the clipboard.
   Q_INVOKABLE void copyImage(const Capture& capture);
-  // Nothing for a shot without text.
   Q_INVOKABLE void copyText(const Capture& capture);
   // Asks where, and writes the shot there as PNG; a failed write is shown.
   Q_INVOKABLE void save(const Capture& capture);
@@ -76,15 +77,14 @@ class LumbraSpice : public Spice {
   // nothing in it that a file name cannot hold (a date's slashes would make folders).
   static QString suggestedName(const QDateTime& takenAt);
 
-  // The parts for the desktop, for those `parts` leaves out.
-  static LumbraParts completed(LumbraParts parts);
-
  signals:
   void capturesChanged();
   void lastErrorChanged();
 
  private:
   static SpiceIdentity identity();
+  // The desktop's own parts for those `parts` leaves out: made here alone.
+  static LumbraParts completed(LumbraParts parts);
   void add(const QImage& image);
   void finish(const QUuid& id, const std::optional<QString>& text);
   void failedToStart(const QString& tool, const QString& reason);

@@ -96,8 +96,9 @@ ColumnLayout {
         }
     }
 
-    // Its own scroller, about as tall as the window allows, so only the rows
-    // in sight are made.
+    // Its own scroller, about as tall as the window allows. Rows scrolled
+    // out of sight are kept (there are twenty at most), so an open text
+    // stays open.
     ListView {
         id: list
         objectName: "list"
@@ -105,6 +106,7 @@ ColumnLayout {
         Layout.fillWidth: true
         implicitHeight: Math.min(contentHeight, Math.max(280, (Window.height > 0 ? Window.height : 600) - 220))
         spacing: 10
+        cacheBuffer: 20000
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: shots

@@ -130,7 +130,7 @@ Item {
                 lines.push("Line " + i + " of what the shot holds")
             const id = rig.take(panel.spice)
             rig.answer(panel.spice, id, lines.join("\n"))
-            let row = rows(panel)[0]
+            const row = rows(panel)[0]
             const textPanel = findChild(row, "textPanel")
             const show = findChild(row, "showText")
             compare(textPanel.height, 0)
@@ -152,7 +152,16 @@ Item {
             compare(findChild(row, "textPanel").height, 181)
             compare(findChild(now[0], "textPanel").height, 0)
 
-            findChild(panel, "list").positionViewAtIndex(2, ListView.Contain)
+            // Far out of sight and back, it is still the same row, still open.
+            for (let i = 0; i < 15; ++i)
+                rig.take(panel.spice)
+            const list = findChild(panel, "list")
+            list.positionViewAtBeginning()
+            list.positionViewAtEnd()
+            compare(list.itemAtIndex(17), row)
+            compare(textPanel.height, 181)
+
+            list.positionViewAtIndex(17, ListView.Contain)
             mouseClick(show)
             tryCompare(textPanel, "height", 0)
         }
