@@ -167,8 +167,9 @@ int main(int argc, char** argv) {
   }
 
   TesseractRecogniser recogniser;
+  const long start = residentKb();
   {
-    const long before = residentKb();
+    const long before = start;
     QElapsedTimer timer;
     timer.start();
     recogniser.warmUp();
@@ -213,6 +214,8 @@ int main(int argc, char** argv) {
                 median(lone), median(theirs), median(ours) / median(theirs), median(single), median(oursCpu),
                 median(theirsCpu), oursErrors, theirsErrors);
   }
+
+  std::printf("resident memory after the rounds (both readers' engines, one alone): +%ld kB\n", residentKb() - start);
 
   // Going away while full screens are being read: the destructor, and the time
   // until the readers are free again (what an exit would wait for).

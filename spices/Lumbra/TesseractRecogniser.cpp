@@ -6,11 +6,14 @@
 #include <QThreadPool>
 #include <QWaitCondition>
 
+#include <leptonica/allheaders.h>
 #include <omp.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <numeric>
 #include <vector>
 
 // A recogniser's engines not in use right now, and its signal to give up;
@@ -45,13 +48,22 @@ namespace {
 // reading of its lines, so a shot that waits alone is read on both threads.
 class SharedShot {
  public:
-  explicit SharedShot(std::vector<PixPicture> lines) : lines_(std::move(lines)), texts_(lines_.size()) {}
+  explicit SharedShot(std::vector<PixPicture> lines)
+      : lines_(std::move(lines)), texts_(lines_.size()), order_(lines_.size()) {
+    // The widest first, so that the engines finish together: a line takes
+    // about as long as it is wide.
+    std::iota(order_.begin(), order_.end(), size_t(0));
+    std::stable_sort(order_.begin(), order_.end(), [this](size_t a, size_t b) {
+      return pixGetWidth(lines_[a].get()) > pixGetWidth(lines_[b].get());
+    });
+  }
 
   bool allTaken() const { return next_.load() >= lines_.size(); }
 
   // Reads lines not taken yet, until none is left.
   void readWith(TextEngine& engine, const std::atomic<bool>* cancel) {
-    for (size_t i; (i = next_.fetch_add(1)) < lines_.size();) {
+    for (size_t taken; (taken = next_.fetch_add(1)) < lines_.size();) {
+      const size_t i = order_[taken];
       if (!cancel->load()) texts_[i] = engine.readLine(lines_[i].get(), cancel);
       QMutexLocker lock(&mutex_);
       if (++done_ == lines_.size()) allRead_.wakeAll();
@@ -72,6 +84,7 @@ class SharedShot {
  private:
   const std::vector<PixPicture> lines_;
   std::vector<std::optional<QString>> texts_;
+  std::vector<size_t> order_;
   std::atomic<size_t> next_{0};
   QMutex mutex_;
   QWaitCondition allRead_;
