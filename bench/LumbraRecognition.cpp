@@ -215,7 +215,8 @@ int main(int argc, char** argv) {
                 median(theirsCpu), oursErrors, theirsErrors);
   }
 
-  std::printf("resident memory after the rounds (both readers' engines, one alone): +%ld kB\n", residentKb() - start);
+  std::printf("resident memory after the rounds, three engines loaded (the recogniser's two and one alone): +%ld kB\n",
+              residentKb() - start);
 
   // Going away while full screens are being read: the destructor, and the time
   // until the readers are free again (what an exit would wait for).
