@@ -113,7 +113,6 @@ std::vector<PixPicture> TextEngine::findLines(const QImage& shot) {
   if (it) {
     do {
       int left = 0, top = 0;
-      // The padding the engine gives a line it reads on its own page.
       if (Pix* line = it->GetImage(tesseract::RIL_TEXTLINE, linePadding, page.get(), &left, &top)) {
         lines.emplace_back(line);
       }
