@@ -141,4 +141,9 @@ class PlatformWords : public QObject {
     return tr("Drag files onto the strip at the top of your screen. They stay there until you drag them somewhere "
               "else.");
   }
+
+  // The screenshot tool: what begins the message of a screenshot program
+  // that would not start, named by the program that was tried (maim or scrot);
+  // the reason follows it.
+  static QString couldNotStart(const QString& program) { return tr("Could not start %1. ").arg(program); }
 };

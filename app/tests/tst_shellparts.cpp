@@ -190,7 +190,7 @@ class TestShellParts : public QObject {
     const auto stall = Blend::build(context);
     QStringList ids;
     for (const Spice* s : stall->spices()) ids << s->id();
-    QCOMPARE(ids, QStringList({"vantor", "brumel", "ostrel", "pellow", "hesk", "drummet", "nerrin", "zandor", "crimble"}));
+    QCOMPARE(ids, QStringList({"vantor", "brumel", "ostrel", "pellow", "hesk", "drummet", "lumbra", "nerrin", "zandor", "crimble"}));
     QCOMPARE(stall->selection(), QString("vantor"));
     QCOMPARE(stall->steepingCount(), 4);
     stall->restAll();
