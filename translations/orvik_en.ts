@@ -81,6 +81,48 @@
     </message>
 </context>
 <context>
+    <name>CaptureRow</name>
+    <message>
+        <source>Reading the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of text found</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No text in this one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ChargeRing</name>
     <message>
         <source>charging</source>
@@ -291,6 +333,13 @@
     </message>
 </context>
 <context>
+    <name>FileDialogSavePanel</name>
+    <message>
+        <source>Lumbra</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Finding</name>
     <message>
         <source>Cache</source>
@@ -485,6 +534,71 @@
     </message>
     <message>
         <source>Everything on one counter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LumbraMenuSection</name>
+    <message>
+        <source>Region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LumbraPanel</name>
+    <message>
+        <source>Region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anything you capture will appear here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumbra reads the words out of every shot, so you can copy the text as well as the picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LumbraSpice</name>
+    <message>
+        <source>Lumbra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screenshot &amp; OCR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Captures the screen, then lifts the text back out of it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A few threads of saffron colour a whole pot. So does one screenshot you can actually search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture could not be written as PNG.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shot could not be saved.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -849,6 +963,10 @@
     </message>
     <message>
         <source>Website blocking needs a system-wide network filter, which Orvik does not ship yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not start %1. </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
