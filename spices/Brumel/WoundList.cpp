@@ -3,7 +3,7 @@
 #include "kit/Observable.h"
 
 
-WoundList::WoundList(QObject* parent) : KeyedListModel("wound", parent) {}
+WoundList::WoundList(QObject* parent) : KeyedListBase("wound", parent) {}
 
 void WoundList::setSpice(BrumelSpice* spice) {
   if (spice_ == spice) return;
@@ -27,5 +27,5 @@ void WoundList::refresh() {
   QList<Wound> next = spice_ ? spice_->visible() : QList<Wound>();
   if (limit_ > 0 && next.size() > limit_) next.resize(limit_);
   const int before = count();
-  if (setRows(next) && count() != before) emit countChanged();
+  if (rows_.assign(next) && count() != before) emit countChanged();
 }

@@ -10,7 +10,7 @@
 // of them (0: all). Follows every change of the history and of the search with
 // the smallest row changes, so a row keeps its delegate (and hover) while the
 // list is re-sorted or narrowed.
-class WoundList : public KeyedListModel<Wound> {
+class WoundList : public KeyedListBase {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(BrumelSpice* spice READ spice WRITE setSpice NOTIFY spiceChanged)
@@ -32,7 +32,12 @@ class WoundList : public KeyedListModel<Wound> {
   void limitChanged();
   void countChanged();
 
+ protected:
+  int keyedCount() const override { return rows_.count(); }
+  QVariant keyedRow(int row) const override { return rows_.at(row); }
+
  private:
+  KeyedRows<Wound> rows_{this};
   void refresh();
   QPointer<BrumelSpice> spice_;
   int limit_ = 0;

@@ -1,6 +1,6 @@
 #include "spices/Crimble/StagedList.h"
 
-StagedList::StagedList(QObject* parent) : KeyedListModel("item", parent) {}
+StagedList::StagedList(QObject* parent) : KeyedListBase("item", parent) {}
 
 void StagedList::setSpice(CrimbleSpice* spice) {
   if (spice_ == spice) return;
@@ -11,4 +11,4 @@ void StagedList::setSpice(CrimbleSpice* spice) {
   emit spiceChanged();
 }
 
-void StagedList::refresh() { setRows(spice_ ? spice_->staged() : QList<Staged>()); }
+void StagedList::refresh() { rows_.assign(spice_ ? spice_->staged() : QList<Staged>()); }

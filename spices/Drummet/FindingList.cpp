@@ -1,6 +1,6 @@
 #include "spices/Drummet/FindingList.h"
 
-FindingList::FindingList(QObject* parent) : KeyedListModel("finding", parent) {}
+FindingList::FindingList(QObject* parent) : KeyedListBase("finding", parent) {}
 
 void FindingList::setSpice(DrummetSpice* spice) {
   if (spice_ == spice) return;
@@ -16,5 +16,5 @@ void FindingList::setSpice(DrummetSpice* spice) {
 
 void FindingList::refresh() {
   const int before = count();
-  if (setRows(spice_ ? spice_->visible() : QList<Finding>()) && count() != before) emit countChanged();
+  if (rows_.assign(spice_ ? spice_->visible() : QList<Finding>()) && count() != before) emit countChanged();
 }

@@ -9,7 +9,7 @@
 // The spice's visible findings as a list model for the panel. Follows each
 // change with the smallest row changes, so a row keeps its delegate (and its
 // hover) while the choice changes or other rows go to the Trash.
-class FindingList : public KeyedListModel<Finding> {
+class FindingList : public KeyedListBase {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(DrummetSpice* spice READ spice WRITE setSpice NOTIFY spiceChanged)
@@ -27,7 +27,12 @@ class FindingList : public KeyedListModel<Finding> {
   void spiceChanged();
   void countChanged();
 
+ protected:
+  int keyedCount() const override { return rows_.count(); }
+  QVariant keyedRow(int row) const override { return rows_.at(row); }
+
  private:
+  KeyedRows<Finding> rows_{this};
   void refresh();
   QPointer<DrummetSpice> spice_;
 };

@@ -2,8 +2,8 @@
 
 QVariantList DeviceRows::deviceList() const {
   QVariantList list;
-  list.reserve(rows().size());
-  for (const AudioDevice& d : rows()) list.append(QVariant::fromValue(d));
+  list.reserve(rows_.list().size());
+  for (const AudioDevice& d : rows_.list()) list.append(QVariant::fromValue(d));
   return list;
 }
 
@@ -17,5 +17,5 @@ void DeviceRows::setDeviceList(const QVariantList& devices) {
 }
 
 void DeviceRows::setDevices(const QList<AudioDevice>& devices) {
-  if (setRows(devices)) emit devicesChanged();
+  if (rows_.assign(devices)) emit devicesChanged();
 }

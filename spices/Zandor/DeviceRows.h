@@ -12,7 +12,7 @@
 // only the rows whose entries changed, so a row (and whether the pointer is
 // over it) lasts while its device stays in the list. The role "device" is the
 // entry.
-class DeviceRows : public KeyedListModel<AudioDevice> {
+class DeviceRows : public KeyedListBase {
   Q_OBJECT
   QML_ELEMENT
   // A list of audioDevice; anything else in it is left out.
@@ -22,13 +22,20 @@ class DeviceRows : public KeyedListModel<AudioDevice> {
  public:
   static constexpr int DeviceRole = RowRole;
 
-  explicit DeviceRows(QObject* parent = nullptr) : KeyedListModel("device", parent) {}
+  explicit DeviceRows(QObject* parent = nullptr) : KeyedListBase("device", parent) {}
 
-  const QList<AudioDevice>& devices() const { return rows(); }
+  const QList<AudioDevice>& devices() const { return rows_.list(); }
   void setDevices(const QList<AudioDevice>& devices);
   QVariantList deviceList() const;
   void setDeviceList(const QVariantList& devices);
 
  signals:
   void devicesChanged();
+
+ protected:
+  int keyedCount() const override { return rows_.count(); }
+  QVariant keyedRow(int row) const override { return rows_.at(row); }
+
+ private:
+  KeyedRows<AudioDevice> rows_{this};
 };
