@@ -51,10 +51,13 @@ std::optional<QVariantList> UPowerBattery::powerSources() const {
   onBattery.waitForFinished();
   if (all.isError() || onBattery.isError()) return std::nullopt;
 
+  return describe(all.value(), onBattery.value().variant().toBool());
+}
+
+QVariantList UPowerBattery::describe(const QVariantMap& p, bool onBattery) {
   // The display device exists on machines without a battery too.
-  const QVariantMap p = all.value();
   if (!p.value(QStringLiteral("IsPresent")).toBool() || p.value(QStringLiteral("Type")).toUInt() != kindBattery) {
-    return QVariantList{};
+    return {};
   }
   PowerSourceDescription d;
   bool ok = false;
@@ -62,10 +65,10 @@ std::optional<QVariantList> UPowerBattery::powerSources() const {
   // Whole, as the desktop shows it.
   if (ok && std::isfinite(percentage)) d.percent = std::llround(percentage);
   d.isCharging = p.value(QStringLiteral("State")).toUInt() == stateCharging;
-  d.onMains = !onBattery.value().variant().toBool();
+  d.onMains = !onBattery;
   d.minutesToFull = minutes(p.value(QStringLiteral("TimeToFull")));
   d.minutesToEmpty = minutes(p.value(QStringLiteral("TimeToEmpty")));
-  return QVariantList{d.toMap()};
+  return {d.toMap()};
 }
 
 #include "UPowerBattery.moc"
