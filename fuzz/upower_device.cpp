@@ -7,8 +7,6 @@
 #include "spices/Hesk/BatteryReader.h"
 #include "spices/Hesk/UPowerBattery.h"
 
-#include <cmath>
-
 namespace {
 
 class Described final : public BatterySource {
@@ -52,6 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!charge) return 0;
   fuzz::require(charge->isPluggedIn == !onBattery, "on mains unless on battery");
   if (charge->minutesRemaining) fuzz::require(*charge->minutesRemaining >= 1, "an estimate of a minute or more");
-  fuzz::require(std::isfinite(charge->percent), "a charge is a number");
+  fuzz::require(charge->percent >= 0 && charge->percent <= 1, "a charge between empty and full");
   return 0;
 }

@@ -62,8 +62,9 @@ QVariantList UPowerBattery::describe(const QVariantMap& p, bool onBattery) {
   PowerSourceDescription d;
   bool ok = false;
   const double percentage = p.value(QStringLiteral("Percentage")).toDouble(&ok);
-  // Whole, as the desktop shows it.
-  if (ok && std::isfinite(percentage)) d.percent = std::llround(percentage);
+  // Whole, as the desktop shows it. Anything beyond 0…100 is no reading (and
+  // far beyond, it would round to no number at all).
+  if (ok && percentage >= 0 && percentage <= 100) d.percent = std::llround(percentage);
   d.isCharging = p.value(QStringLiteral("State")).toUInt() == stateCharging;
   d.onMains = !onBattery;
   d.minutesToFull = minutes(p.value(QStringLiteral("TimeToFull")));
