@@ -51,21 +51,25 @@ std::optional<QVariantList> UPowerBattery::powerSources() const {
   onBattery.waitForFinished();
   if (all.isError() || onBattery.isError()) return std::nullopt;
 
+  return describe(all.value(), onBattery.value().variant().toBool());
+}
+
+QVariantList UPowerBattery::describe(const QVariantMap& p, bool onBattery) {
   // The display device exists on machines without a battery too.
-  const QVariantMap p = all.value();
   if (!p.value(QStringLiteral("IsPresent")).toBool() || p.value(QStringLiteral("Type")).toUInt() != kindBattery) {
-    return QVariantList{};
+    return {};
   }
   PowerSourceDescription d;
   bool ok = false;
   const double percentage = p.value(QStringLiteral("Percentage")).toDouble(&ok);
-  // Whole, as the desktop shows it.
-  if (ok && std::isfinite(percentage)) d.percent = std::llround(percentage);
+  // Whole, as the desktop shows it. Anything beyond 0…100 is no reading (and
+  // far beyond, it would round to no number at all).
+  if (ok && percentage >= 0 && percentage <= 100) d.percent = std::llround(percentage);
   d.isCharging = p.value(QStringLiteral("State")).toUInt() == stateCharging;
-  d.onMains = !onBattery.value().variant().toBool();
+  d.onMains = !onBattery;
   d.minutesToFull = minutes(p.value(QStringLiteral("TimeToFull")));
   d.minutesToEmpty = minutes(p.value(QStringLiteral("TimeToEmpty")));
-  return QVariantList{d.toMap()};
+  return {d.toMap()};
 }
 
 #include "UPowerBattery.moc"

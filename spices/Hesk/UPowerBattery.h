@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -18,6 +19,10 @@ class UPowerBattery final {
   // One description when the display device is a battery, an empty list when
   // it is not; nothing when UPower does not run or does not answer in time.
   std::optional<QVariantList> powerSources() const;
+
+  // What the display device's properties and the daemon's OnBattery describe:
+  // one description for a battery that is present, an empty list otherwise.
+  static QVariantList describe(const QVariantMap& device, bool onBattery);
 
  private:
   QDBusConnection bus_;

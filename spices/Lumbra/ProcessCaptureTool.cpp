@@ -40,6 +40,12 @@ QThreadPool& decoder() {
 
 }  // namespace
 
+QImage takeShot(const QString& file) {
+  const QImage image = QImageReader(file).read();
+  QFile::remove(file);
+  return image;
+}
+
 QString CaptureProgram::name() const {
   return kind == Kind::Maim ? QStringLiteral("maim") : QStringLiteral("scrot");
 }
@@ -135,8 +141,7 @@ void ProcessCaptureTool::exited(QProcess* process, bool succeeded) {
     return;
   }
   decoder().start([handback = handback_, self = this, file = *file] {
-    const QImage image = QImageReader(file).read();
-    QFile::remove(file);
+    const QImage image = takeShot(file);
     handback->post([self, image] {
       if (!image.isNull()) emit self->captured(image);
       emit self->ended();

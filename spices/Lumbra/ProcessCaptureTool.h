@@ -2,6 +2,7 @@
 
 #include "spices/Lumbra/CaptureTool.h"
 
+#include <QImage>
 #include <QList>
 #include <QStringList>
 
@@ -25,6 +26,10 @@ struct CaptureProgram {
   // What the program is started with for `mode`; the picture's file comes last.
   static QStringList arguments(Kind kind, CaptureTool::Mode mode, const QString& file);
 };
+
+// The picture a run left in `file`; a null image when there is none or it does
+// not decode. The file is removed either way.
+QImage takeShot(const QString& file);
 
 // Runs the screenshot program as a child process, without a shell, once per
 // shot. Each run's picture goes to a file of an unguessable name in a private

@@ -61,7 +61,11 @@ std::optional<QList<Blocked>> Blocked::decodeList(const QByteArray& bytes) {
     const QJsonValue id = object.value(QLatin1String("bundleID"));
     const QJsonValue name = object.value(QLatin1String("name"));
     if (!element.isObject() || !id.isString() || !name.isString()) return std::nullopt;
-    list.append({id.toString(), name.toString()});
+    Blocked entry{id.toString(), name.toString()};
+    // JSON can spell a lone surrogate ("\ud800"); such a list could never be
+    // written back, and every later change to it would be lost.
+    if (!QStringView(entry.bundleID).isValidUtf16() || !QStringView(entry.name).isValidUtf16()) return std::nullopt;
+    list.append(std::move(entry));
   }
   return list;
 }

@@ -28,7 +28,8 @@ class Blocked {
   // Nothing for a text that is no Unicode (a lone surrogate).
   static std::optional<QByteArray> encodeList(const QList<Blocked>& list);
   // Members by name, others ignored; nothing when any element lacks either
-  // string member or the bytes are no JSON array.
+  // string member, a member is no Unicode (a lone surrogate escaped), or the
+  // bytes are no JSON array.
   static std::optional<QList<Blocked>> decodeList(const QByteArray& bytes);
 };
 

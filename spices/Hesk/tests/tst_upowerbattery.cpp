@@ -1,5 +1,6 @@
 #include "spices/Hesk/BatteryReader.h"
 #include "spices/Hesk/LinuxBatterySource.h"
+#include "spices/Hesk/UPowerBattery.h"
 #include "spices/Hesk/testing/PrivateSystemBus.h"
 #include "spices/Hesk/testing/SysfsFixture.h"
 #include "spices/Hesk/tests/ChargeText.h"
@@ -9,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -107,6 +109,27 @@ class TestUPowerBattery : public QObject {
     const auto reading = BatteryReader(source).read();
     QVERIFY(reading);
     QCOMPARE(*reading, expected.isValid() ? expected.value<Charge>() : entryOnly());
+  }
+
+  // What UPower may send beyond its range; the bus mock cannot send all of it.
+  void describesOnlyAPercentageInRange_data() {
+    QTest::addColumn<double>("percentage");
+    QTest::addColumn<QVariant>("current");
+    QTest::newRow("a fraction rounds") << 57.5 << QVariant(qint64(58));
+    QTest::newRow("empty") << 0.0 << QVariant(qint64(0));
+    QTest::newRow("full") << 100.0 << QVariant(qint64(100));
+    QTest::newRow("beyond full") << 150.0 << QVariant();
+    QTest::newRow("below empty") << -3.0 << QVariant();
+    QTest::newRow("beyond any whole number") << 1e300 << QVariant();
+    QTest::newRow("no number") << std::numeric_limits<double>::quiet_NaN() << QVariant();
+  }
+  void describesOnlyAPercentageInRange() {
+    QFETCH(double, percentage);
+    QFETCH(QVariant, current);
+    const QVariantMap device{{"IsPresent", true}, {"Type", battery}, {"Percentage", percentage}, {"State", discharging}};
+    const QVariantList list = UPowerBattery::describe(device, true);
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list.first().toMap().value("Current Capacity"), current);
   }
 
   // Not started on demand: without UPower, sysfs answers at once.

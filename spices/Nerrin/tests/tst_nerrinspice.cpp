@@ -67,6 +67,7 @@ class TestNerrinSpice : public QObject {
     QTest::newRow("second element lacks name")
         << data(R"([{"bundleID":"lark","name":"Lark"},{"bundleID":"org.example.Quill"}])") << List();
     QTest::newRow("a member that is no string") << data(R"([{"bundleID":7,"name":"Lark"}])") << List();
+    QTest::newRow("a name that is no Unicode") << data(R"([{"bundleID":"lark","name":"La\ud800rk"}])") << List();
     QTest::newRow("an element that is no object") << data(R"(["lark"])") << List();
     QTest::newRow("no array") << data(R"({"bundleID":"lark","name":"Lark"})") << List();
     QTest::newRow("not JSON") << data(R"([{"bundleID":"lark",)") << List();
