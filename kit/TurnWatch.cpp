@@ -102,7 +102,8 @@ QString TurnWatch::summary() const {
       .arg(limitMs_);
 }
 
-int TurnWatch::report(int status) const {
+int TurnWatch::report(int status) {
+  turnEnds();
   std::fprintf(stderr, "%s\n", qPrintable(summary()));
   return status == 0 && overLimit_ > 0 ? overLimitStatus : status;
 }

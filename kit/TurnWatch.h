@@ -30,9 +30,10 @@ class TurnWatch {
   qint64 overLimit() const { return overLimit_; }
   // One line for stderr: the number of turns, the longest and when it began.
   QString summary() const;
-  // Writes the summary to stderr; `status`, or overLimitStatus when a turn
+  // Closes the turn under way (the one that left the loop), writes the
+  // summary to stderr, and returns `status`, or overLimitStatus when a turn
   // was over the limit and the program would have exited with 0.
-  int report(int status) const;
+  int report(int status);
 
   // Called by the loop's hooks.
   void turnBegins();

@@ -12,6 +12,7 @@
 #include <QSize>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 #include <optional>
 
@@ -70,13 +71,31 @@ inline QList<XWindow> trayIcons() {
   return icons;
 }
 
-// Our icons that the tray host (the test desktop's trayer) holds now.
-inline int dockedIcons() {
+// Our icons that the tray host (the test desktop's trayer) holds now, in the
+// order they were made; one look at the host's window tree.
+inline QList<XWindow> dockedIconList() {
   static const QRegularExpression host("(0x[0-9a-f]+) \"[^\"]*\": \\(\"panel\" \"trayer\"\\)");
-  const auto m = host.match(run("xwininfo", {"-root", "-tree"}));
-  if (!m.hasMatch()) return 0;
-  return int(run("xwininfo", {"-id", m.captured(1), "-tree"}).count("(\"orvik\" \"Orvik\")"));
+  static QString panel;
+  QString tree = panel.isEmpty() ? QString() : run("xwininfo", {"-id", panel, "-tree"});
+  if (!tree.contains("Window id")) {  // none yet, or the host came back with another window
+    const auto m = host.match(run("xwininfo", {"-root", "-tree"}));
+    if (!m.hasMatch()) return {};
+    panel = m.captured(1);
+    tree = run("xwininfo", {"-id", panel, "-tree"});
+  }
+  static const QRegularExpression icon(
+      "(0x[0-9a-f]+) \"[^\"]*\": \\(\"orvik\" \"Orvik\"\\)\\s+(\\d+)x(\\d+)\\+-?\\d+\\+-?\\d+\\s+\\+(-?\\d+)\\+(-?\\d+)");
+  QList<XWindow> icons;
+  for (auto it = icon.globalMatch(tree); it.hasNext();) {
+    const auto m = it.next();
+    icons.append({m.captured(1), QRect(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(2).toInt(),
+                                       m.captured(3).toInt())});
+  }
+  std::sort(icons.begin(), icons.end(),
+            [](const XWindow& a, const XWindow& b) { return a.id.toULongLong(nullptr, 16) < b.id.toULongLong(nullptr, 16); });
+  return icons;
 }
+inline int dockedIcons() { return int(dockedIconList().size()); }
 
 // The shell's own icon. Spices may dock icons of their own, but the shell's is
 // made first, before any spice, so its window has the lowest id.

@@ -46,15 +46,11 @@ struct Start {
 
 namespace FaultRig {
 
-// Our two icons in the tray: the glass (made first, the lowest id) and the
-// tray hider's divider.
+// The tray hider's divider: the second of our icons in the tray (the glass is made first).
 inline std::optional<RealProgram::XWindow> divider() {
-  const auto icons = RealProgram::trayIcons();
-  const auto glass = RealProgram::trayIcon();
-  for (const RealProgram::XWindow& icon : icons) {
-    if (glass && icon.id != glass->id) return icon;
-  }
-  return std::nullopt;
+  const auto icons = RealProgram::dockedIconList();
+  if (icons.size() != 2) return std::nullopt;
+  return icons.last();
 }
 
 // A window's pixels as the X server shows them.
