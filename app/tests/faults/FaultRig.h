@@ -61,6 +61,39 @@ inline QByteArray picture(const QString& window) {
   return grab.readAllStandardOutput();
 }
 
+// The text a window shows, as a person would read it: grey, enlarged and
+// inverted (light on dark reads badly), then recognised.
+inline QString readWindow(const QString& window) {
+  QTemporaryDir dir;
+  const QString shot = dir.filePath("shot.png");
+  const QString page = dir.filePath("page.png");
+  QProcess::execute("import", {"-window", window, shot});
+  QProcess::execute("convert", {shot, "-colorspace", "gray", "-resize", "200%", "-negate", page});
+  QProcess ocr;
+  ocr.start("tesseract", {page, "stdout"});
+  ocr.waitForFinished(30000);
+  return QString::fromUtf8(ocr.readAllStandardOutput()).simplified();
+}
+
+// A message bus of the test's own at a fixed address, so that it can go and
+// come back where its clients look for it.
+struct Bus {
+  QTemporaryDir dir;
+  QProcess daemon;
+  QString address = "unix:path=" + dir.filePath("bus");
+
+  bool start() {
+    QFile::remove(dir.filePath("bus"));  // a killed daemon leaves its socket behind
+    daemon.start("dbus-daemon", {"--session", "--nofork", "--address=" + address, "--print-address=1"});
+    return daemon.waitForReadyRead(10000);
+  }
+  void kill() {
+    daemon.kill();
+    daemon.waitForFinished();
+  }
+  ~Bus() { kill(); }
+};
+
 inline QByteArray contents(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
