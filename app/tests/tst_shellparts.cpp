@@ -12,8 +12,12 @@
 #include "kit/Stall.h"
 #include "kit/testing/TestSpice.h"
 #include "platform/Desktop.h"
+#include "platform/fake/FakeFiles.h"
 #include "platform/fake/FakePasteboard.h"
+#include "platform/fake/FakeMonitors.h"
 #include "platform/fake/FakeStatusBar.h"
+#include "platform/fake/FakeWindowControl.h"
+#include "platform/fake/FakeWindowTrust.h"
 #include "platform/fake/FakeWorkspace.h"
 
 #include <QDir>
@@ -171,16 +175,24 @@ class TestShellParts : public QObject {
     FakeStatusBar bar;
     FakePasteboard pasteboard;
     FakeWorkspace workspace;
+    FakeFiles files;
+    FakeWindowTrust trust;
+    FakeWindowControl windows;
+    FakeMonitors monitors;
     Context context{&clock, &defaults, nullptr, {}};
     context.desktop.statusBar = &bar;
     context.desktop.pasteboard = &pasteboard;
     context.desktop.workspace = &workspace;
+    context.desktop.files = &files;
+    context.desktop.windowTrust = &trust;
+    context.desktop.windowControl = &windows;
+    context.desktop.monitors = &monitors;
     const auto stall = Blend::build(context);
     QStringList ids;
     for (const Spice* s : stall->spices()) ids << s->id();
-    QCOMPARE(ids, QStringList({"vantor", "brumel", "pellow", "hesk", "zandor"}));
+    QCOMPARE(ids, QStringList({"vantor", "brumel", "ostrel", "pellow", "hesk", "drummet", "lumbra", "nerrin", "zandor", "crimble"}));
     QCOMPARE(stall->selection(), QString("vantor"));
-    QCOMPARE(stall->steepingCount(), 3);
+    QCOMPARE(stall->steepingCount(), 4);
     stall->restAll();
   }
 
