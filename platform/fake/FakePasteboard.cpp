@@ -19,9 +19,12 @@ FakePasteboard::FakePasteboard(QObject* parent) : Pasteboard(parent), data_(std:
 
 FakePasteboard::~FakePasteboard() = default;
 
-const QMimeData* FakePasteboard::contents() const { return data_.get(); }
+const QMimeData* FakePasteboard::contents() const { return delivered_ == count_ ? data_.get() : nullptr; }
 
-void FakePasteboard::writeString(const QString& text) { copyText(text); }
+void FakePasteboard::writeString(const QString& text) {
+  copyText(text);
+  deliver();
+}
 
 void FakePasteboard::writeImage(const QImage& image) {
   QByteArray png;
@@ -32,12 +35,19 @@ void FakePasteboard::writeImage(const QImage& image) {
   next->setData(QStringLiteral("image/png"), png);
   next->setImageData(image);
   install(std::move(next));
+  deliver();
 }
 
 void FakePasteboard::install(std::unique_ptr<Data> next) {
   next->reads = data_->reads;
   data_ = std::move(next);
   ++count_;
+  if (!holding_) deliver();
+}
+
+void FakePasteboard::holdCopies(bool held) {
+  holding_ = held;
+  if (!held) deliver();
 }
 
 void FakePasteboard::copy(QMimeData* data) {

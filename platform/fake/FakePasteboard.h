@@ -33,10 +33,18 @@ class FakePasteboard final : public Pasteboard {
   int reads() const;
   void resetReads();
 
+  // While held, another program's copy is on its way, as a large one is on
+  // the real clipboard: the count moves, contents() is null until deliver().
+  // Our own writes are in hand at once, there as here.
+  void holdCopies(bool held);
+  void deliver() { delivered_ = count_; }
+
   class Data;
 
  private:
   void install(std::unique_ptr<Data> next);
   std::unique_ptr<Data> data_;
   qint64 count_ = 0;
+  qint64 delivered_ = 0;
+  bool holding_ = false;
 };
