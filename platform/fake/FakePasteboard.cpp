@@ -7,9 +7,15 @@
 class FakePasteboard::Data final : public QMimeData {
  public:
   mutable int reads = 0;
+  // Another program's copy: the real clipboard reads ahead only the secret
+  // marker, the URI list and the text of it, and has no other payload to give.
+  bool theirs = true;
 
  protected:
   QVariant retrieveData(const QString& mimeType, QMetaType type) const override {
+    static const QStringList readAhead{QStringLiteral("x-kde-passwordManagerHint"), QStringLiteral("text/uri-list"),
+                                       QStringLiteral("text/plain"), QStringLiteral("text/plain;charset=utf-8")};
+    if (theirs && !readAhead.contains(mimeType)) return {};
     if (hasFormat(mimeType)) ++reads;  // a lookup of a format not offered fetches nothing
     return QMimeData::retrieveData(mimeType, type);
   }
@@ -23,6 +29,7 @@ const QMimeData* FakePasteboard::contents() const { return delivered_ == count_ 
 
 void FakePasteboard::writeString(const QString& text) {
   copyText(text);
+  data_->theirs = false;
   deliver();
 }
 
@@ -34,6 +41,7 @@ void FakePasteboard::writeImage(const QImage& image) {
   auto next = std::make_unique<Data>();
   next->setData(QStringLiteral("image/png"), png);
   next->setImageData(image);
+  next->theirs = false;
   install(std::move(next));
   deliver();
 }

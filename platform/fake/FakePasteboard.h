@@ -7,8 +7,10 @@
 #include <memory>
 
 // A clipboard in memory. copy…() acts as another program copying; every change,
-// writeString() and writeImage() included, bumps the count. Counts the payloads read, so tests
-// can tell an idle poll from one that looked at the content.
+// writeString() and writeImage() included, bumps the count. Of another
+// program's copy, as on the real clipboard, only the secret marker, the URI
+// list and the text can be fetched. Counts the payloads read, so tests can
+// tell an idle poll from one that looked at the content.
 class FakePasteboard final : public Pasteboard {
   Q_OBJECT
  public:

@@ -49,6 +49,9 @@ class TestBusLoss : public QObject {
   }
   void cleanup() {
     if (soundStopped_ && FaultRig::desktop("sound-start")) soundStopped_ = false;
+    // The tray lets go of a program's icons a moment after it exited: the
+    // next test's clicks must find its own.
+    QTRY_COMPARE_WITH_TIMEOUT(dockedIcons(), 0, 5000);
   }
 
   // The system bus (its daemon restarted), UPower with it: the battery watch.
@@ -94,16 +97,16 @@ class TestBusLoss : public QObject {
     std::optional<XWindow> dashboard;
     QTRY_VERIFY_WITH_TIMEOUT((dashboard = viewableOfSize(dashboardSize)).has_value(), 10000);
     const auto shows = [&](const char* text) { return FaultRig::readWindow(dashboard->id).contains(text); };
-    QVERIFY(QTest::qWaitFor([&] { return shows("Built-in Speakers"); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return shows("USB Headphones"); }, 10000));
 
     QVERIFY(FaultRig::desktop("sound-stop"));
     soundStopped_ = true;
-    QVERIFY(QTest::qWaitFor([&] { return shows("Nothing available") && !shows("Speakers"); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return shows("Nothing available") && !shows("Headphones"); }, 10000));
     answersATrayClick();
 
     QVERIFY(FaultRig::desktop("sound-start"));
     soundStopped_ = false;
-    QVERIFY(QTest::qWaitFor([&] { return shows("Built-in Speakers") && !shows("Nothing available"); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return shows("USB Headphones") && !shows("Nothing available"); }, 10000));
     QVERIFY(stopCleanly(start.orvik));
   }
 
@@ -131,9 +134,14 @@ class TestBusLoss : public QObject {
   void answersATrayClick() {
     QTRY_VERIFY_WITH_TIMEOUT(trayIcon().has_value(), 5000);
     const QPoint glass = trayIcon()->frame.center();
-    clickAt(glass, 1);
+    // A click just after the popover closed itself on a press outside it is
+    // taken for that press's own, and left alone: click again then.
     std::optional<XWindow> popover;
-    QTRY_VERIFY_WITH_TIMEOUT((popover = viewableOfSize(popoverSize)).has_value(), 5000);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      clickAt(glass, 1);
+      if (QTest::qWaitFor([&] { return (popover = viewableOfSize(popoverSize)).has_value(); }, 2000)) break;
+    }
+    QVERIFY(popover);
     clickAt(glass, 1);
     QTRY_VERIFY_WITH_TIMEOUT(!isViewable(popover->id), 5000);
   }

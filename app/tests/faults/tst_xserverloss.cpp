@@ -54,12 +54,10 @@ class TestXServerLoss : public QObject {
     FaultRig::Start start(home.filePath("config"), env);
     // Up, with a window open: its views are live when the server goes.
     QTRY_VERIFY_WITH_TIMEOUT(x.windowShown("Orvik"), 10000);
-    // What the program last wrote (it stores its switches at start-up).
-    QFile stored(file);
-    QVERIFY(stored.open(QIODevice::ReadOnly));
-    const QByteArray before = stored.readAll();
-    stored.close();
-    QVERIFY(!settings(file).isEmpty());
+    // What the program wrote so far (it stores its switches at start-up, some
+    // of them after the window shows).
+    const QJsonObject before = settings(file);
+    QVERIFY(before.contains("spice.brumel.enabled"));
     QElapsedTimer gone;
     x.server.kill();
     gone.start();
@@ -68,8 +66,9 @@ class TestXServerLoss : public QObject {
     QVERIFY2(gone.elapsed() < 1000, qPrintable(QString::number(gone.elapsed())));
     QCOMPARE(start.orvik.exitStatus(), QProcess::NormalExit);
     QVERIFY(start.orvik.exitCode() != 0);
-    QVERIFY(stored.open(QIODevice::ReadOnly));
-    QCOMPARE(stored.readAll(), before);
+    // A whole file, every value as it was.
+    const QJsonObject after = settings(file);
+    for (auto it = before.begin(); it != before.end(); ++it) QCOMPARE(after.value(it.key()), it.value());
   }
 };
 
