@@ -164,7 +164,15 @@ void X11SelectionReader::cancel() {
   if (!transfer_) return;
   if (connection_) {
     if (transfer_->property) xcb_discard_reply(connection_, *transfer_->property);
-    for (const Transfer::Asked& asked : transfer_->naming) xcb_discard_reply(connection_, asked.sequence);
+    for (const Transfer::Asked& asked : transfer_->naming) {
+      xcb_discard_reply(connection_, asked.sequence);
+      // Asked again by the next read that needs it.
+      if (asked.atom == XCB_ATOM_NONE) {
+        atoms_.clear();
+      } else {
+        names_.remove(asked.atom);
+      }
+    }
     // Answers still on their way go to a window that is no more.
     xcb_destroy_window(connection_, transfer_->window);
     xcb_flush(connection_);

@@ -115,7 +115,10 @@ class TestX11SelectionReader : public QObject {
     Owner big({"big", QString::number(8 << 20)});
     X11SelectionReader reader;
     bool finished = false;
-    reader.read([&](const X11SelectionReader::Selection&) { finished = true; });
+    const auto never = [&](const X11SelectionReader::Selection&) { finished = true; };
+    reader.read(never);
+    reader.cancel();  // before the server named the atoms it needs
+    reader.read(never);
     QTRY_VERIFY(big.asked().contains("UTF8_STRING"));
     reader.cancel();
     QVERIFY(!reader.isReading());
