@@ -39,10 +39,10 @@ class BootTimeDelay final : public TimerHandle {
       : fd_(fd), notifier_(fd, QSocketNotifier::Read), fire_(std::move(fire)) {
     // A zero it_value disarms a timerfd: the shortest wait stands in for none.
     const auto ns = std::max<Duration::rep>(delay.count(), 1);
-    itimerspec spec{};
-    spec.it_value.tv_sec = static_cast<time_t>(ns / 1000000000);
-    spec.it_value.tv_nsec = static_cast<long>(ns % 1000000000);
-    active_ = timerfd_settime(fd_, 0, &spec, nullptr) == 0;
+    itimerspec when{};
+    when.it_value.tv_sec = static_cast<time_t>(ns / 1000000000);
+    when.it_value.tv_nsec = static_cast<long>(ns % 1000000000);
+    active_ = timerfd_settime(fd_, 0, &when, nullptr) == 0;
     QObject::connect(&notifier_, &QSocketNotifier::activated, [this] {
       quint64 expirations = 0;
       if (::read(fd_, &expirations, sizeof expirations) != sizeof expirations || !active_) return;
@@ -77,10 +77,10 @@ class BootTimeRepeat final : public TimerHandle {
   BootTimeRepeat(int fd, Duration interval, std::function<void()> tick)
       : fd_(fd), notifier_(fd, QSocketNotifier::Read), tick_(std::move(tick)) {
     const auto step = std::max<Duration::rep>(interval.count(), 1);
-    itimerspec spec{};
-    spec.it_value = timespecOf(SystemClock::firstTick(SystemClock().monotonicNow(), interval).count());
-    spec.it_interval = timespecOf(step);
-    active_ = timerfd_settime(fd_, TFD_TIMER_ABSTIME, &spec, nullptr) == 0;
+    itimerspec when{};
+    when.it_value = timespecOf(SystemClock::firstTick(SystemClock().monotonicNow(), interval).count());
+    when.it_interval = timespecOf(step);
+    active_ = timerfd_settime(fd_, TFD_TIMER_ABSTIME, &when, nullptr) == 0;
     QObject::connect(&notifier_, &QSocketNotifier::activated, [this] {
       // Ticks missed while the program was busy or the machine slept run once.
       quint64 expirations = 0;

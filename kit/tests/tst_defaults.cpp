@@ -235,6 +235,17 @@ class TestDefaults : public QObject {
   }
 };
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVIK_ADDRESS_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(ORVIK_ADDRESS_SANITIZED)
+constexpr bool addressSanitized = true;
+#else
+constexpr bool addressSanitized = false;
+#endif
+
 // With --writer PATH, writes in a loop until killed (the kill test's child).
 // With --load PATH, loads, says what it found and writes once, within a memory
 // limit and, when run by root (who reads any file), as nobody.
@@ -242,8 +253,11 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   if (argc == 3 && QByteArray(argv[1]) == "--load") {
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 2;
-    const rlimit memory{1ul << 30, 1ul << 30};
-    ::setrlimit(RLIMIT_AS, &memory);
+    // AddressSanitizer reserves terabytes of address space up front.
+    if (!addressSanitized) {
+      const rlimit memory{1ul << 30, 1ul << 30};
+      ::setrlimit(RLIMIT_AS, &memory);
+    }
     JsonFileDefaults d(QString::fromLocal8Bit(argv[2]));
     std::printf("keys %d\n%s\n", int(d.keys().size()), qPrintable(d.setAsidePath()));
     std::fflush(stdout);

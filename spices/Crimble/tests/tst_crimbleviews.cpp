@@ -1,3 +1,7 @@
+// The quick test's application is a QGuiApplication: QTest's mouse helpers
+// must not take it for a QApplication, as they do where widgets are linked.
+#undef QT_WIDGETS_LIB
+
 #include "kit/testing/QuickTestSetup.h"
 #include "platform/fake/FakeFiles.h"
 #include "spices/Crimble/CrimbleSpice.h"
