@@ -36,6 +36,9 @@ UnixSignals::UnixSignals(QObject* parent) : QObject(parent) {
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaction(s, &action, nullptr);
+  // A write past the file-size limit (ulimit -f) then fails as on a full disk,
+  // and the settings live on in memory, instead of the signal killing us.
+  ::signal(SIGXFSZ, SIG_IGN);
 }
 
 UnixSignals::~UnixSignals() {

@@ -9,6 +9,7 @@
 #include "kit/Defaults.h"
 #include "kit/Environment.h"
 #include "kit/QmlSetup.h"
+#include "kit/TurnWatch.h"
 #include "platform/linux/LinuxDesktop.h"
 #include "spices/Pellow/Vitals.h"
 
@@ -62,5 +63,8 @@ int main(int argc, char** argv) {
   QObject::connect(&app, &QApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
   QObject::connect(&instance, &SingleInstance::startedAgain, &delegate, &AppDelegate::showDashboard);
   delegate.applicationDidFinishLaunching();
-  return app.exec();
+  // For tests: measures every turn of the event loop, reported at exit.
+  const auto watch = TurnWatch::fromEnvironment();
+  const int status = app.exec();
+  return watch ? watch->report(status) : status;
 }

@@ -197,10 +197,12 @@ void JsonFileDefaults::save() {
   QJsonObject root = undecoded_;
   for (auto it = values_.cbegin(); it != values_.cend(); ++it) root.insert(it.key(), encode(it.value()));
   QDir().mkpath(QFileInfo(path_).absolutePath());
+  const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
   QSaveFile file(path_);
   // A failed write leaves the old file whole; the value lives on in memory.
-  if (file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(root).toJson(QJsonDocument::Indented)) >= 0)
-    file.commit();
+  // Unbuffered, and every byte counted: QSaveFile overlooks a write that fails
+  // in its buffer's flush at commit, or part-way, and puts the torn file in place.
+  if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size()) file.commit();
 }
 
 void JsonFileDefaults::setObject(const QString& key, const QVariant& value) {

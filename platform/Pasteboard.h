@@ -15,9 +15,9 @@ class Pasteboard : public QObject {
   // costs nothing, so a poller looks at the content only when the count moved.
   virtual qint64 changeCount() const = 0;
 
-  // What the clipboard offers now; never null, valid until the next change.
-  // Payloads are fetched from their owner when asked for (formats(), text(),
-  // data()), so read each one once.
+  // What the clipboard held at the change the count stands at, valid until
+  // the next change; null while it is still on its way from its owner (ask
+  // again later: the first ask starts the transfer).
   virtual const QMimeData* contents() const = 0;
 
   // Replaces everything on the clipboard with plain text.

@@ -1,3 +1,4 @@
+#include "kit/testing/RealProgram.h"
 #include "kit/testing/Screenshots.h"
 
 #include <QDir>
@@ -12,84 +13,16 @@
 #include <csignal>
 #include <optional>
 
+using namespace RealProgram;
+
 namespace {
 
-QString run(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.start(program, args);
-  p.waitForFinished(10000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-struct XWindow {
-  QString id;
-  QRect frame;  // absolute
-};
-
-// Orvik's top-level and tray windows as the X server lists them.
-QList<XWindow> orvikWindows() {
-  static const QRegularExpression line(
-      "(0x[0-9a-f]+) \"[^\"]*\": \\(\"orvik\" \"Orvik\"\\)\\s+(\\d+)x(\\d+)\\+-?\\d+\\+-?\\d+\\s+\\+(-?\\d+)\\+(-?\\d+)");
-  QList<XWindow> found;
-  auto it = line.globalMatch(run("xwininfo", {"-root", "-tree"}));
-  while (it.hasNext()) {
-    const auto m = it.next();
-    found.append({m.captured(1), QRect(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(2).toInt(),
-                                       m.captured(3).toInt())});
-  }
-  return found;
-}
-
-bool isViewable(const QString& id) { return run("xwininfo", {"-id", id}).contains("IsViewable"); }
-
-std::optional<XWindow> viewableOfSize(QSize size) {
-  for (const XWindow& w : orvikWindows()) {
-    if (w.frame.size() == size && isViewable(w.id)) return w;
-  }
-  return std::nullopt;
-}
-
-// Every tray icon of ours that is docked: small, and inside the tray panel at
-// the top of the screen.
-QList<XWindow> trayIcons() {
-  QList<XWindow> icons;
-  for (const XWindow& w : orvikWindows()) {
-    if (w.frame.width() > 64 || w.frame.height() > 64 || w.frame.width() <= 4 || w.frame.top() >= 40) continue;
-    if (isViewable(w.id)) icons.append(w);
-  }
-  return icons;
-}
-
-// Our own tray icon. Spices may dock icons of their own, but the shell's is
-// made first, before any spice, so its window has the lowest id.
-std::optional<XWindow> trayIcon() {
-  std::optional<XWindow> first;
-  for (const XWindow& w : trayIcons()) {
-    if (!first || w.id.toULongLong(nullptr, 16) < first->id.toULongLong(nullptr, 16)) first = w;
-  }
-  return first;
-}
-
 QProcessEnvironment orvikEnvironment(const QTemporaryDir& home) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-  env.insert("XDG_RUNTIME_DIR", home.path());  // a lock of its own
-  env.remove("QT_QPA_PLATFORM");
-  return env;
-}
-
-void clickAt(const QPoint& p, int button) {
-  run("xdotool", {"mousemove", QString::number(p.x()), QString::number(p.y()), "click", QString::number(button)});
+  return environment(home.filePath("config"), home.path(), windowBuildLimitMs);  // a lock of its own
 }
 
 void screenshot(const QString& name) {
   run("import", {"-display", qEnvironmentVariable("DISPLAY"), "-window", "root", screenshotPath(name)});
-}
-
-QJsonObject settings(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return QJsonDocument::fromJson(f.readAll()).object();
 }
 
 }  // namespace
@@ -109,7 +42,6 @@ class TestShellDesktop : public QObject {
     QTemporaryDir home;
     QProcess orvik;
     orvik.setProcessEnvironment(orvikEnvironment(home));
-    orvik.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     orvik.start(ORVIK_EXECUTABLE, {});
     QVERIFY(orvik.waitForStarted());
 
@@ -156,10 +88,7 @@ class TestShellDesktop : public QObject {
 
     const QString file = home.filePath("config/orvik/defaults.json");
     const QJsonObject before = settings(file);
-    ::kill(static_cast<pid_t>(orvik.processId()), SIGTERM);
-    QVERIFY(orvik.waitForFinished(10000));
-    QCOMPARE(orvik.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(orvik.exitCode(), 0);
+    QVERIFY(stopCleanly(orvik));
     // Resting every spice at the stop writes nothing: the switches that were on stay on.
     QCOMPARE(settings(file), before);
     for (auto it = before.begin(); it != before.end(); ++it) {
@@ -177,7 +106,6 @@ class TestShellDesktop : public QObject {
     file.close();
     QProcess orvik;
     orvik.setProcessEnvironment(orvikEnvironment(home));
-    orvik.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     orvik.start(ORVIK_EXECUTABLE, {});
     QVERIFY(orvik.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(trayIcon().has_value(), 10000);
@@ -186,9 +114,7 @@ class TestShellDesktop : public QObject {
     clickAt(trayIcon()->frame.center(), 3);
     QTRY_VERIFY_WITH_TIMEOUT(viewableOfSize({960, 640}).has_value(), 10000);
     QCOMPARE(trayIcons().size(), 1);
-    ::kill(static_cast<pid_t>(orvik.processId()), SIGTERM);
-    QVERIFY(orvik.waitForFinished(10000));
-    QCOMPARE(orvik.exitCode(), 0);
+    QVERIFY(stopCleanly(orvik));
   }
 
   // The popover leaves the keyboard focus with the program the user works in
@@ -243,7 +169,6 @@ class TestShellDesktop : public QObject {
     file.close();
     QProcess orvik;
     orvik.setProcessEnvironment(orvikEnvironment(home));
-    orvik.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     orvik.start(ORVIK_EXECUTABLE, {});
     QVERIFY(orvik.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(trayIcon().has_value(), 10000);
@@ -255,9 +180,7 @@ class TestShellDesktop : public QObject {
     QCOMPARE(again.exitCode(), 1);
     QVERIFY(again.readAllStandardError().contains("Orvik is already running"));
     QTRY_VERIFY_WITH_TIMEOUT(viewableOfSize({960, 640}).has_value(), 10000);
-    ::kill(static_cast<pid_t>(orvik.processId()), SIGTERM);
-    QVERIFY(orvik.waitForFinished(10000));
-    QCOMPARE(orvik.exitCode(), 0);
+    QVERIFY(stopCleanly(orvik));
   }
 };
 

@@ -176,6 +176,42 @@ class TestDefaults : public QObject {
     QCOMPARE(fileObject(path).value("odd"), QJsonValue("replaced"));
   }
 
+  // A write the file system refuses part-way (a full disk, the file-size
+  // limit) leaves the file as it was, and nothing half-written beside it.
+  void aWriteThatFailsLeavesTheFileAsItWas_data() {
+    QTest::addColumn<int>("size");
+    QTest::newRow("held in the write buffer") << 6000;
+    QTest::newRow("larger than the buffer") << 40000;
+  }
+  void aWriteThatFailsLeavesTheFileAsItWas() {
+    QFETCH(int, size);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("defaults.json");
+    JsonFileDefaults d(path);
+    d.setString("kept", "yes");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+
+    // Past the limit a write fails with EFBIG, once the signal is ignored.
+    struct sigaction ignore {}, old {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignore, &old);
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    const rlimit limit{rlim_t(before.size() + 1000), saved.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    d.setString("big", QString(size, QChar('b')));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::sigaction(SIGXFSZ, &old, nullptr);
+
+    QCOMPARE(d.string("big")->size(), size);  // kept in memory
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"defaults.json"});
+  }
+
   void aKillWhileWritingLeavesAWholeFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath("defaults.json");

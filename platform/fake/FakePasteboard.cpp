@@ -7,9 +7,15 @@
 class FakePasteboard::Data final : public QMimeData {
  public:
   mutable int reads = 0;
+  // Another program's copy: the real clipboard reads ahead only the secret
+  // marker, the URI list and the text of it, and has no other payload to give.
+  bool theirs = true;
 
  protected:
   QVariant retrieveData(const QString& mimeType, QMetaType type) const override {
+    static const QStringList readAhead{QStringLiteral("x-kde-passwordManagerHint"), QStringLiteral("text/uri-list"),
+                                       QStringLiteral("text/plain"), QStringLiteral("text/plain;charset=utf-8")};
+    if (theirs && !readAhead.contains(mimeType)) return {};
     if (hasFormat(mimeType)) ++reads;  // a lookup of a format not offered fetches nothing
     return QMimeData::retrieveData(mimeType, type);
   }
@@ -19,9 +25,13 @@ FakePasteboard::FakePasteboard(QObject* parent) : Pasteboard(parent), data_(std:
 
 FakePasteboard::~FakePasteboard() = default;
 
-const QMimeData* FakePasteboard::contents() const { return data_.get(); }
+const QMimeData* FakePasteboard::contents() const { return delivered_ == count_ ? data_.get() : nullptr; }
 
-void FakePasteboard::writeString(const QString& text) { copyText(text); }
+void FakePasteboard::writeString(const QString& text) {
+  copyText(text);
+  data_->theirs = false;
+  deliver();
+}
 
 void FakePasteboard::writeImage(const QImage& image) {
   QByteArray png;
@@ -31,13 +41,21 @@ void FakePasteboard::writeImage(const QImage& image) {
   auto next = std::make_unique<Data>();
   next->setData(QStringLiteral("image/png"), png);
   next->setImageData(image);
+  next->theirs = false;
   install(std::move(next));
+  deliver();
 }
 
 void FakePasteboard::install(std::unique_ptr<Data> next) {
   next->reads = data_->reads;
   data_ = std::move(next);
   ++count_;
+  if (!holding_) deliver();
+}
+
+void FakePasteboard::holdCopies(bool held) {
+  holding_ = held;
+  if (!held) deliver();
 }
 
 void FakePasteboard::copy(QMimeData* data) {

@@ -7,8 +7,10 @@
 #include <memory>
 
 // A clipboard in memory. copy…() acts as another program copying; every change,
-// writeString() and writeImage() included, bumps the count. Counts the payloads read, so tests
-// can tell an idle poll from one that looked at the content.
+// writeString() and writeImage() included, bumps the count. Of another
+// program's copy, as on the real clipboard, only the secret marker, the URI
+// list and the text can be fetched. Counts the payloads read, so tests can
+// tell an idle poll from one that looked at the content.
 class FakePasteboard final : public Pasteboard {
   Q_OBJECT
  public:
@@ -33,10 +35,18 @@ class FakePasteboard final : public Pasteboard {
   int reads() const;
   void resetReads();
 
+  // While held, another program's copy is on its way, as a large one is on
+  // the real clipboard: the count moves, contents() is null until deliver().
+  // Our own writes are in hand at once, there as here.
+  void holdCopies(bool held);
+  void deliver() { delivered_ = count_; }
+
   class Data;
 
  private:
   void install(std::unique_ptr<Data> next);
   std::unique_ptr<Data> data_;
   qint64 count_ = 0;
+  qint64 delivered_ = 0;
+  bool holding_ = false;
 };

@@ -27,7 +27,7 @@ bool prepareDataHome() {
 
 }  // namespace
 
-FreedesktopFiles::FreedesktopFiles(QDBusConnection bus, QObject* parent) : Files(parent), bus_(std::move(bus)) {
+FreedesktopFiles::FreedesktopFiles(BusConnection bus, QObject* parent) : Files(parent), bus_(std::move(bus)) {
   pool_.setMaxThreadCount(1);
 }
 
@@ -55,12 +55,13 @@ QList<QUrl> FreedesktopFiles::moveAll(const QList<QUrl>& items) {
 
 void FreedesktopFiles::reveal(const QUrl& item) {
   if (!item.isLocalFile()) return;
-  if (!bus_.isConnected()) return openFolder(item);
+  QDBusConnection bus = bus_.get();
+  if (!bus.isConnected()) return openFolder(item);
   auto call = QDBusMessage::createMethodCall(
       QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
       QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
   call << QStringList{QUrl::fromLocalFile(item.toLocalFile()).toString(QUrl::FullyEncoded)} << QString();
-  auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, revealTimeoutMs), this);
+  auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, revealTimeoutMs), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this, [item](QDBusPendingCallWatcher* answered) {
     if (answered->isError()) openFolder(item);
     answered->deleteLater();

@@ -2,7 +2,8 @@
 
 #include "platform/Files.h"
 
-#include <QDBusConnection>
+#include "platform/linux/BusConnection.h"
+
 #include <QThreadPool>
 
 // The freedesktop.org Trash (QFile::moveToTrash: the home Trash, or a
@@ -11,7 +12,9 @@
 class FreedesktopFiles final : public Files {
   Q_OBJECT
  public:
-  explicit FreedesktopFiles(QDBusConnection bus = QDBusConnection::sessionBus(), QObject* parent = nullptr);
+  // The bus is dialled again after a loss, so the file manager is reached
+  // again once the session bus is back.
+  explicit FreedesktopFiles(BusConnection bus = BusConnection::session(), QObject* parent = nullptr);
   // Waits for the moves under way: their items are moved either way.
   ~FreedesktopFiles() override;
 
@@ -26,6 +29,6 @@ class FreedesktopFiles final : public Files {
   static QList<QUrl> moveAll(const QList<QUrl>& items);
   static void openFolder(const QUrl& item);
 
-  QDBusConnection bus_;
+  BusConnection bus_;
   QThreadPool pool_;
 };

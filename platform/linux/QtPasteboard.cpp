@@ -1,18 +1,9 @@
 #include "platform/linux/QtPasteboard.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 
-#include <optional>
-
 namespace {
-
-// QMimeData's retrieveData is protected; a member pointer formed in a subclass
-// calls it on the clipboard's own QMimeData, format and type as asked.
-struct Retriever : QMimeData {
-  static constexpr auto retrieve = &Retriever::retrieveData;
-};
 
 // A picture we put on the clipboard. Qt offers it to other programs in every
 // image format it can write, but to us, its owner, only under its own name:
@@ -35,69 +26,64 @@ class PictureData final : public QMimeData {
   }
 };
 
-bool isNothing(const QStringList& formats) { return formats.isEmpty(); }
-bool isNothing(const QVariant& data) {
-  return !data.isValid() || (data.typeId() == QMetaType::QByteArray && data.toByteArray().isEmpty());
-}
-
 }  // namespace
 
-// The clipboard's current contents, asked of their owner only while it answers.
-class QtPasteboard::Answered final : public QMimeData {
+// A copy as read: every format it offers, and the payloads that were fetched.
+class QtPasteboard::Snapshot final : public QMimeData {
  public:
-  explicit Answered(QClipboard* clipboard) : clipboard_(clipboard) {}
+  explicit Snapshot(X11SelectionReader::Selection selection) : selection_(std::move(selection)) {}
 
-  // A new owner: ask again.
-  void reset() {
-    formats_.reset();
-    silent_ = false;
-  }
-
-  QStringList formats() const override {
-    // One list per change: Qt asks the owner again whenever the list it got was empty.
-    if (!formats_) formats_ = ask([](const QMimeData* m) { return m->formats(); }, QStringList());
-    return *formats_;
-  }
-  bool hasFormat(const QString& mimeType) const override { return formats().contains(mimeType); }
+  QStringList formats() const override { return selection_.formats; }
+  bool hasFormat(const QString& mimeType) const override { return selection_.formats.contains(mimeType); }
 
  protected:
-  QVariant retrieveData(const QString& mimeType, QMetaType type) const override {
-    if (!formats().contains(mimeType)) return {};
-    return ask([&](const QMimeData* m) { return (m->*Retriever::retrieve)(mimeType, type); }, QVariant());
+  QVariant retrieveData(const QString& mimeType, QMetaType) const override {
+    if (mimeType == QLatin1String("text/plain") || mimeType == QLatin1String("text/plain;charset=utf-8")) {
+      return selection_.text ? QVariant(*selection_.text) : QVariant();
+    }
+    if (const auto it = selection_.data.constFind(mimeType); it != selection_.data.cend()) return *it;
+    return {};
   }
 
  private:
-  template <class T, class Request>
-  T ask(Request request, T nothing) const {
-    const QMimeData* source = clipboard_ ? clipboard_->mimeData(QClipboard::Clipboard) : nullptr;
-    if (silent_ || !source) return nothing;
-    QElapsedTimer waited;
-    waited.start();
-    T answer = request(source);
-    if (isNothing(answer) && waited.elapsed() >= unansweredMs) silent_ = true;
-    return answer;
-  }
-
-  QPointer<QClipboard> clipboard_;
-  mutable std::optional<QStringList> formats_;
-  mutable bool silent_ = false;
+  X11SelectionReader::Selection selection_;
 };
 
 QtPasteboard::QtPasteboard(QObject* parent)
     : Pasteboard(parent),
       clipboard_(QGuiApplication::clipboard()),
-      contents_(std::make_unique<Answered>(clipboard_)) {
+      contents_(std::make_unique<Snapshot>(X11SelectionReader::Selection{})) {
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) reader_ = std::make_unique<X11SelectionReader>();
   if (clipboard_) {
     connect(clipboard_, &QClipboard::dataChanged, this, [this] {
       ++count_;
-      contents_->reset();
+      if (reader_) reader_->cancel();  // a newer copy
     });
   }
 }
 
 QtPasteboard::~QtPasteboard() = default;
 
-const QMimeData* QtPasteboard::contents() const { return contents_.get(); }
+const QMimeData* QtPasteboard::contents() const {
+  if (taken_ == count_ || !clipboard_) return contents_.get();
+  if (!reader_ || clipboard_->ownsClipboard()) {
+    if (const QMimeData* held = clipboard_->mimeData(QClipboard::Clipboard)) {
+      take(X11SelectionReader::Selection::of(*held), count_);
+    } else {
+      take({}, count_);
+    }
+    return contents_.get();
+  }
+  if (!reader_->isReading()) {
+    reader_->read([this, count = count_](const X11SelectionReader::Selection& s) { take(s, count); });
+  }
+  return nullptr;
+}
+
+void QtPasteboard::take(const X11SelectionReader::Selection& selection, qint64 count) const {
+  contents_ = std::make_unique<Snapshot>(selection);
+  taken_ = count;
+}
 
 void QtPasteboard::writeString(const QString& text) {
   if (clipboard_) clipboard_->setText(text, QClipboard::Clipboard);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Pasteboard.h"
+#include "platform/linux/X11SelectionReader.h"
 
 #include <QClipboard>
 #include <QPointer>
@@ -9,9 +10,10 @@
 
 // The clipboard through QClipboard. Qt keeps no change count, so one is kept
 // here, bumped by every dataChanged (another program's copy or our own write).
-// Qt asks the clipboard's owner for each format and payload on its own, and
-// waits up to 5 s for every answer: once one request has gone unanswered, the
-// contents ask nothing more until the clipboard changes hands.
+// Another program's copy on X11 is read ahead by an X11SelectionReader, on a
+// connection of its own and without holding the event loop; until it is in
+// hand, contents() is null. Our own copy, and the clipboard of any other Qt
+// platform, are taken from Qt at once.
 class QtPasteboard final : public Pasteboard {
   Q_OBJECT
  public:
@@ -25,12 +27,15 @@ class QtPasteboard final : public Pasteboard {
   void writeString(const QString& text) override;
   void writeImage(const QImage& image) override;
 
-  // An empty answer that took this long was Qt giving up on the owner.
-  static constexpr qint64 unansweredMs = 1000;
-
  private:
-  class Answered;
+  class Snapshot;
+  void take(const X11SelectionReader::Selection& selection, qint64 count) const;
+
   QPointer<QClipboard> clipboard_;
-  std::unique_ptr<Answered> contents_;
+  // Null off the xcb platform.
+  std::unique_ptr<X11SelectionReader> reader_;
+  // What the clipboard held at change `taken_`.
+  mutable std::unique_ptr<Snapshot> contents_;
+  mutable qint64 taken_ = 0;
   qint64 count_ = 0;
 };

@@ -25,8 +25,10 @@ class TestFakePasteboard : public QObject {
     board.copyUrls({QUrl("file:///tmp/a.txt")});
     QCOMPARE(board.contents()->urls(), QList<QUrl>({QUrl("file:///tmp/a.txt")}));
     board.copyData({{"image/png", "png"}, {"text/plain", "caption"}});
-    QCOMPARE(board.contents()->data("image/png"), QByteArray("png"));
+    QVERIFY(board.contents()->hasFormat("image/png"));
     QCOMPARE(board.contents()->text(), QString("caption"));
+    // As on the real clipboard, another program's picture is never fetched.
+    QVERIFY(board.contents()->data("image/png").isEmpty());
     board.writeString("back");
     QCOMPARE(board.contents()->text(), QString("back"));
     QVERIFY(!board.contents()->hasUrls());
@@ -42,6 +44,19 @@ class TestFakePasteboard : public QObject {
     QVERIFY(!board.contents()->hasText());
     QCOMPARE(QImage::fromData(board.contents()->data("image/png")), picture);
     QCOMPARE(qvariant_cast<QImage>(board.contents()->imageData()), picture);
+  }
+
+  // A copy on its way is not there yet; our own write is there at once.
+  void aHeldCopyComesWhenDelivered() {
+    FakePasteboard board;
+    board.holdCopies(true);
+    board.copyText("on its way");
+    QCOMPARE(board.changeCount(), 1);
+    QVERIFY(!board.contents());
+    board.deliver();
+    QCOMPARE(board.contents()->text(), QString("on its way"));
+    board.writeString("ours");
+    QCOMPARE(board.contents()->text(), QString("ours"));
   }
 
   // Looking at the formats is free; each payload fetched counts once.

@@ -4,6 +4,8 @@
 #include <QDBusContext>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -81,6 +83,37 @@ class TestFreedesktopReveal : public QObject {
     if (bus) stop(*bus);
   }
 
+  // The session bus goes (its daemon restarted) and comes back at its
+  // address: the file manager is asked again, not the folder opened for good.
+  void findsTheFileManagerAgainOnceTheBusIsBack() {
+    QTemporaryDir dir;
+    const QString address = "unix:path=" + dir.filePath("bus");
+    QProcess daemon;
+    QVERIFY(startBus(daemon, address));
+    StandInFileManager manager;
+    FreedesktopFiles files(BusConnection::at(address));
+    QDBusConnection bus = serve(&manager, address);
+    files.reveal(QUrl::fromLocalFile(path));
+    QTRY_COMPARE(manager.shown.size(), 1);
+
+    daemon.kill();
+    QVERIFY(daemon.waitForFinished());
+    QTRY_VERIFY(!bus.isConnected());
+    files.reveal(QUrl::fromLocalFile(path));  // the folder, while there is no bus
+    QTRY_COMPARE(opener_.opened, QList<QUrl>{QUrl::fromLocalFile("/srv/tea/a b")});
+
+    stop(bus);
+    QFile::remove(dir.filePath("bus"));  // a killed daemon leaves its socket behind
+    QVERIFY(startBus(daemon, address));
+    bus = serve(&manager, address);
+    files.reveal(QUrl::fromLocalFile(path));
+    QTRY_COMPARE(manager.shown.size(), 2);
+    QCOMPARE(opener_.opened.size(), 1);
+    stop(bus);
+    daemon.kill();
+    daemon.waitForFinished();
+  }
+
   void opensTheFolderWithoutASessionBus() {
     FreedesktopFiles files{QDBusConnection(QStringLiteral("none"))};
     files.reveal(QUrl::fromLocalFile(path));
@@ -88,13 +121,21 @@ class TestFreedesktopReveal : public QObject {
   }
 
  private:
-  static QDBusConnection serve(StandInFileManager* manager) {
-    QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("stand-in"));
+  // On the session bus, or the bus at `address`.
+  static QDBusConnection serve(StandInFileManager* manager, const QString& address = {}) {
+    QDBusConnection bus = address.isEmpty()
+                              ? QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("stand-in"))
+                              : QDBusConnection::connectToBus(address, QStringLiteral("stand-in"));
     if (!bus.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), manager,
                             QDBusConnection::ExportAllSlots) ||
         !bus.registerService(QStringLiteral("org.freedesktop.FileManager1")))
       qFatal("the stand-in file manager cannot take its name");
     return bus;
+  }
+  // A bus of the test's own at `address`, ready once it says where it listens.
+  static bool startBus(QProcess& daemon, const QString& address) {
+    daemon.start("dbus-daemon", {"--session", "--nofork", "--address=" + address, "--print-address=1"});
+    return daemon.waitForReadyRead(10000);
   }
   static void stop(QDBusConnection& bus) {
     bus.unregisterService(QStringLiteral("org.freedesktop.FileManager1"));

@@ -5,6 +5,15 @@
 #include <QGuiApplication>
 #include <QTest>
 
+namespace {
+
+// Another program's copy, once it has come over: null when it did not within 10 s.
+const QMimeData* arrived(const QtPasteboard& board) {
+  return QTest::qWaitFor([&] { return board.contents() != nullptr; }, 10000) ? board.contents() : nullptr;
+}
+
+}  // namespace
+
 // Against the headless desktop's X server, on the xcb platform.
 class TestQtPasteboard : public QObject {
   Q_OBJECT
@@ -14,6 +23,7 @@ class TestQtPasteboard : public QObject {
     const qint64 start = board.changeCount();
     Xclip copy({"-selection", "clipboard"}, "copied elsewhere");
     QTRY_VERIFY_WITH_TIMEOUT(board.changeCount() > start, 5000);
+    QVERIFY(arrived(board));
     QCOMPARE(board.contents()->text(), QString("copied elsewhere"));
   }
 
@@ -25,6 +35,7 @@ class TestQtPasteboard : public QObject {
     // A clipboard change afterwards shows the notices are flowing, in order.
     Xclip after({"-selection", "clipboard"}, "after");
     QTRY_COMPARE_WITH_TIMEOUT(board.changeCount(), start + 1, 5000);
+    QVERIFY(arrived(board));
     QCOMPARE(board.contents()->text(), QString("after"));
   }
 
@@ -39,6 +50,7 @@ class TestQtPasteboard : public QObject {
     // No late notice of our own write: the next copy is the only change after it.
     Xclip next({"-selection", "clipboard"}, "next");
     QTRY_COMPARE_WITH_TIMEOUT(board.changeCount(), start + 2, 5000);
+    QVERIFY(arrived(board));
     QCOMPARE(board.contents()->text(), QString("next"));
   }
 
@@ -61,34 +73,38 @@ class TestQtPasteboard : public QObject {
     QCOMPARE(QImage::fromData(paste.readAllStandardOutput()).convertToFormat(QImage::Format_RGB32), picture);
     Xclip next({"-selection", "clipboard"}, "next");
     QTRY_COMPARE_WITH_TIMEOUT(board.changeCount(), start + 2, 5000);
+    QVERIFY(arrived(board));
     QCOMPARE(board.contents()->text(), QString("next"));
   }
 
-  // Qt waits 5 s for each answer; a history asks for the formats, the text and
-  // a URL list of every change, so a silent owner cost three waits or more.
+  // Our own copy is in hand at once, without asking the X server.
+  void ourCopyIsInHandAtOnce() {
+    QtPasteboard board;
+    ProbeWindow window("orvikprobe", "OrvikProbe");
+    QVERIFY(window.click());
+    board.writeString("ours");
+    QVERIFY(board.contents());
+    QCOMPARE(board.contents()->text(), QString("ours"));
+  }
+
+  // An owner that never answers costs one wait, off the event loop: the copy
+  // stays on its way, then comes as nothing.
   void anOwnerThatNeverAnswersCostsOneWait() {
     QtPasteboard board;
     const qint64 start = board.changeCount();
     QProcess owner;
-    owner.start(SILENT_OWNER);
+    owner.start(CLIPBOARD_OWNER, {"silent"});
     QVERIFY(owner.waitForReadyRead(5000));
     QTRY_VERIFY_WITH_TIMEOUT(board.changeCount() > start, 5000);
-    const QMimeData* contents = board.contents();
-    QElapsedTimer waited;
-    waited.start();
+    QVERIFY(!board.contents());
+    const QMimeData* contents = arrived(board);
+    QVERIFY(contents);
     QVERIFY(contents->formats().isEmpty());
     QVERIFY(!contents->hasText());
-    QVERIFY(contents->text().isEmpty());
-    QVERIFY(contents->data("text/uri-list").isEmpty());
-    QVERIFY(contents->formats().isEmpty());
-    QVERIFY2(waited.elapsed() < 7000, qPrintable(QString("waited %1 ms").arg(waited.elapsed())));
-    waited.restart();
-    QVERIFY(contents->text().isEmpty());  // the same change asks nothing more
-    QVERIFY(waited.elapsed() < 100);
 
     // Another program's copy is read as ever.
     Xclip copy({"-selection", "clipboard"}, "answered");
-    QTRY_VERIFY_WITH_TIMEOUT(board.contents()->text() == QString("answered"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(board.contents() && board.contents()->text() == QString("answered"), 5000);
     owner.kill();
     owner.waitForFinished();
   }

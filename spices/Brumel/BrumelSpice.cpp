@@ -98,8 +98,10 @@ void BrumelSpice::rest() {
 void BrumelSpice::poll() {
   const qint64 count = changeCount();
   if (count == lastChangeCount_) return;
+  const QMimeData* contents = pasteboard_->contents();
+  if (!contents) return;  // still on its way: a later poll takes it
   lastChangeCount_ = count;
-  std::optional<Wound> made = classify(*pasteboard_->contents(), clock_->wallNow());
+  std::optional<Wound> made = classify(*contents, clock_->wallNow());
   if (!made) return;
   for (Wound& held : items_) {
     if (held.kind == made->kind && held.matchKey() == made->matchKey()) {

@@ -5,7 +5,6 @@
 #include "spices/Hesk/LinuxBatterySource.h"
 #include "spices/Hesk/SysfsBattery.h"
 
-#include <QDBusConnection>
 
 SpiceIdentity HeskSpice::identity() {
   return {QStringLiteral("hesk"),
@@ -27,9 +26,9 @@ HeskSpice::~HeskSpice() = default;
 void HeskSpice::steep() {
   if (timer_) return;
   if (!reader_) {
-    // QDBusConnection::systemBus() connects as soon as it is asked for.
+    // The system bus is dialled at the first reading.
     if (!source_) {
-      source_ = std::make_unique<LinuxBatterySource>(SysfsBattery::systemRoot(), QDBusConnection::systemBus());
+      source_ = std::make_unique<LinuxBatterySource>(SysfsBattery::systemRoot(), BusConnection::system());
     }
     reader_.emplace(*source_);
   }

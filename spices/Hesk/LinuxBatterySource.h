@@ -9,7 +9,7 @@
 class LinuxBatterySource final : public BatterySource {
  public:
   // `bus` is the system bus; tests give a private one.
-  LinuxBatterySource(QString sysfsRoot, QDBusConnection bus) : sysfs_(std::move(sysfsRoot)), upower_(std::move(bus)) {}
+  LinuxBatterySource(QString sysfsRoot, BusConnection bus) : sysfs_(std::move(sysfsRoot)), upower_(std::move(bus)) {}
 
   std::optional<QVariantMap> smartBattery() override { return sysfs_.smartBattery(); }
   QVariantList powerSources() override {

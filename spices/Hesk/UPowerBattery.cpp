@@ -37,11 +37,12 @@ std::optional<double> minutes(const QVariant& seconds) {
 }  // namespace
 
 std::optional<QVariantList> UPowerBattery::powerSources() const {
-  if (!bus_.isConnected()) return std::nullopt;
+  const QDBusConnection bus = bus_.get();
+  if (!bus.isConnected()) return std::nullopt;
   // Without an owner of the name, UPower does not run: it is not started for us.
-  Properties device(QStringLiteral("/org/freedesktop/UPower/devices/DisplayDevice"), bus_);
+  Properties device(QStringLiteral("/org/freedesktop/UPower/devices/DisplayDevice"), bus);
   if (!device.isValid()) return std::nullopt;
-  Properties daemon(QStringLiteral("/org/freedesktop/UPower"), bus_);
+  Properties daemon(QStringLiteral("/org/freedesktop/UPower"), bus);
   // Both asked at once, so the two waits overlap.
   QDBusPendingReply<QVariantMap> all =
       device.asyncCall(QStringLiteral("GetAll"), QStringLiteral("org.freedesktop.UPower.Device"));

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDBusConnection>
+#include "platform/linux/BusConnection.h"
+
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -14,7 +15,8 @@ class UPowerBattery final {
   // on the main thread, and a hung service must not freeze the program.
   static constexpr int timeoutMs = 100;
 
-  explicit UPowerBattery(QDBusConnection bus) : bus_(std::move(bus)) {}
+  // The bus is dialled again after a loss: UPower comes back with a restarted bus.
+  explicit UPowerBattery(BusConnection bus) : bus_(std::move(bus)) {}
 
   // One description when the display device is a battery, an empty list when
   // it is not; nothing when UPower does not run or does not answer in time.
@@ -25,5 +27,5 @@ class UPowerBattery final {
   static QVariantList describe(const QVariantMap& device, bool onBattery);
 
  private:
-  QDBusConnection bus_;
+  mutable BusConnection bus_;
 };

@@ -32,6 +32,7 @@ class TestBrumelDesktop : public QObject {
     qint64 seen = board.changeCount();
     Xclip copy({"-selection", "clipboard"}, "copied in the probe");
     QTRY_VERIFY_WITH_TIMEOUT(board.changeCount() > seen, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(board.contents(), 5000);  // the copy has come over
     QTRY_VERIFY_WITH_TIMEOUT(inFront(), 5000);
     clock.advance(seconds(0.5));
     QCOMPARE(spice.items().size(), 1);
@@ -42,6 +43,7 @@ class TestBrumelDesktop : public QObject {
     seen = board.changeCount();
     Xclip later({"-selection", "clipboard"}, "a later copy");
     QTRY_VERIFY_WITH_TIMEOUT(board.changeCount() > seen, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(board.contents(), 5000);  // the copy has come over
     clock.advance(seconds(0.5));
     QCOMPARE(spice.items().size(), 2);
 
@@ -55,6 +57,7 @@ class TestBrumelDesktop : public QObject {
     seen = board.changeCount();
     Xclip next({"-selection", "clipboard"}, "the next copy");
     QTRY_VERIFY_WITH_TIMEOUT(board.changeCount() > seen, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(board.contents(), 5000);  // the copy has come over
     clock.advance(seconds(0.5));
     QCOMPARE(spice.items().size(), 3);
     QCOMPARE(spice.visible().first().preview, QString("the next copy"));
@@ -71,6 +74,7 @@ class TestBrumelDesktop : public QObject {
     const qint64 seen = board.changeCount();
     Xclip copy({"-selection", "clipboard", "-t", "text/uri-list"}, "# a comment\r\nfile://localhost/tmp/x.txt\r\n");
     QTRY_VERIFY_WITH_TIMEOUT(board.changeCount() > seen, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(board.contents(), 5000);  // the copy has come over
     clock.advance(seconds(0.5));
     QCOMPARE(spice.items().size(), 1);
     QCOMPARE(spice.items().first().kind, Wound::Kind::File);

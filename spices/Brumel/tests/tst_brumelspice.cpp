@@ -183,6 +183,22 @@ class TestBrumelSpice : public QObject {
     QCOMPARE(f.board.reads(), 1);
   }
 
+  // A large copy arrives some polls after the count moved: it is taken once,
+  // and a newer copy on its way replaces it.
+  void aCopyOnItsWayIsTakenWhenItArrives() {
+    BrumelFixture f;
+    f.board.holdCopies(true);
+    f.copy("slow");
+    f.tick();
+    QVERIFY(f.spice.items().isEmpty());
+    f.board.copyText("newer");
+    f.tick();
+    f.board.deliver();
+    f.tick();
+    f.tick();
+    QCOMPARE(f.previews(f.spice.items()), QStringList({"newer"}));
+  }
+
   void idleTicksReadNothing() {
     BrumelFixture f;
     f.copy("once");

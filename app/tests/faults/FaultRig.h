@@ -1,0 +1,102 @@
+#pragma once
+
+#include "kit/testing/RealProgram.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+// What the fault tests share: the test desktop's own commands, and one start
+// of the real program with a configuration folder and a runtime folder (its
+// lock and socket) of its own.
+namespace FaultRig {
+
+// scripts/desktop <command> on the desktop the tests run in.
+inline bool desktop(const QString& command) {
+  if (qEnvironmentVariableIsEmpty("ORVIK_DESKTOP_STATE")) return false;
+  return QProcess::execute(qEnvironmentVariable("ORVIK_SOURCE_DIR") + "/scripts/desktop", {command}) == 0;
+}
+
+struct Start {
+  QTemporaryDir runtime;
+  QProcess orvik;
+
+  // `config` is XDG_CONFIG_HOME; `env` adds to or overrides the environment.
+  // `inChild` runs in the child before the program (a resource limit, say).
+  explicit Start(const QString& config, const QProcessEnvironment& env = {},
+                 int limitMs = RealProgram::turnLimitMs, std::function<void()> inChild = {}) {
+    QProcessEnvironment all = RealProgram::environment(config, runtime.path(), limitMs);
+    for (const QString& key : env.keys()) all.insert(key, env.value(key));
+    orvik.setProcessEnvironment(all);
+    if (inChild) orvik.setChildProcessModifier(inChild);
+    orvik.start(ORVIK_EXECUTABLE, {});
+    orvik.waitForStarted();
+  }
+  ~Start() {
+    if (orvik.state() == QProcess::NotRunning) return;
+    orvik.kill();
+    orvik.waitForFinished();
+  }
+};
+
+}  // namespace FaultRig
+
+namespace FaultRig {
+
+// The tray hider's divider: the second of our icons in the tray (the glass is made first).
+inline std::optional<RealProgram::XWindow> divider() {
+  const auto icons = RealProgram::dockedIconList();
+  if (icons.size() != 2) return std::nullopt;
+  return icons.last();
+}
+
+// A window's pixels as the X server shows them.
+inline QByteArray picture(const QString& window) {
+  QProcess grab;
+  grab.start("import", {"-window", window, "-depth", "8", "rgb:-"});
+  grab.waitForFinished(10000);
+  return grab.readAllStandardOutput();
+}
+
+// The text a window shows, as a person would read it: grey, enlarged and
+// inverted (light on dark reads badly), then recognised.
+inline QString readWindow(const QString& window) {
+  QTemporaryDir dir;
+  const QString shot = dir.filePath("shot.png");
+  const QString page = dir.filePath("page.png");
+  QProcess::execute("import", {"-window", window, shot});
+  QProcess::execute("convert", {shot, "-colorspace", "gray", "-resize", "200%", "-negate", page});
+  QProcess ocr;
+  ocr.start("tesseract", {page, "stdout"});
+  ocr.waitForFinished(30000);
+  return QString::fromUtf8(ocr.readAllStandardOutput()).simplified();
+}
+
+// A message bus of the test's own at a fixed address, so that it can go and
+// come back where its clients look for it.
+struct Bus {
+  QTemporaryDir dir;
+  QProcess daemon;
+  QString address = "unix:path=" + dir.filePath("bus");
+
+  bool start() {
+    QFile::remove(dir.filePath("bus"));  // a killed daemon leaves its socket behind
+    daemon.start("dbus-daemon", {"--session", "--nofork", "--address=" + address, "--print-address=1"});
+    return daemon.waitForReadyRead(10000);
+  }
+  void kill() {
+    daemon.kill();
+    daemon.waitForFinished();
+  }
+  ~Bus() { kill(); }
+};
+
+inline QByteArray contents(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace FaultRig

@@ -1,0 +1,92 @@
+#include "kit/TurnWatch.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Holds the main thread as a handler that does its work in one go would.
+void hold(int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) {
+  }
+}
+
+// Runs the event loop until `turns` turns have been measured.
+bool turnUntil(const TurnWatch& watch, qint64 turns) {
+  return QTest::qWaitFor([&] { return watch.turns() >= turns; }, 5000);
+}
+
+}  // namespace
+
+// The watch on the test's own event loop (glib's, as in the program).
+class TestTurnWatch : public QObject {
+  Q_OBJECT
+ private slots:
+  void takesItsLimitFromTheEnvironment_data() {
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<qint64>("limit");  // 0: no watch
+    QTest::newRow("unset") << QByteArray() << qint64(0);
+    QTest::newRow("50") << QByteArray("50") << qint64(50);
+    QTest::newRow("zero") << QByteArray("0") << qint64(0);
+    QTest::newRow("negative") << QByteArray("-5") << qint64(0);
+    QTest::newRow("not a number") << QByteArray("fast") << qint64(0);
+  }
+  void takesItsLimitFromTheEnvironment() {
+    QFETCH(QByteArray, value);
+    QFETCH(qint64, limit);
+    if (value.isNull()) qunsetenv("ORVIK_WATCHDOG_MS");
+    else qputenv("ORVIK_WATCHDOG_MS", value);
+    const auto watch = TurnWatch::fromEnvironment();
+    qunsetenv("ORVIK_WATCHDOG_MS");
+    QCOMPARE(watch ? watch->limitMs() : 0, limit);
+  }
+
+  // Work handed to the loop in one piece is one long turn, whichever way it
+  // arrives: a timer, a posted call.
+  void measuresATurnThatHoldsTheLoop_data() {
+    QTest::addColumn<bool>("posted");
+    QTest::newRow("a timer") << false;
+    QTest::newRow("a posted call") << true;
+  }
+  void measuresATurnThatHoldsTheLoop() {
+    QFETCH(bool, posted);
+    TurnWatch watch(50);
+    if (posted) QMetaObject::invokeMethod(this, [] { hold(80); }, Qt::QueuedConnection);
+    else QTimer::singleShot(10, this, [] { hold(80); });
+    QVERIFY(QTest::qWaitFor([&] { return watch.overLimit() > 0; }, 5000));
+    QVERIFY2(watch.longestMs() >= 80, qPrintable(watch.summary()));
+    QCOMPARE(watch.report(0), TurnWatch::overLimitStatus);
+    // A program that failed keeps its own status.
+    QCOMPARE(watch.report(2), 2);
+  }
+
+  // Waiting is no turn: a loop that sleeps between short ticks stays far
+  // under the limit, however long it waits.
+  void anIdleLoopStaysUnderTheLimit() {
+    TurnWatch watch(50);
+    QTimer tick;
+    tick.start(30);
+    QVERIFY(turnUntil(watch, 10));
+    QVERIFY2(watch.longestMs() < 50, qPrintable(watch.summary()));
+    QCOMPARE(watch.overLimit(), 0);
+    QCOMPARE(watch.report(0), 0);
+    QVERIFY(watch.summary().contains(QStringLiteral("0 over the limit of 50 ms")));
+  }
+
+  // Once gone, the watch is out of the loop, which turns on without it.
+  void aWatchGoneLeavesTheLoop() {
+    {
+      TurnWatch watch(50);
+      QVERIFY(turnUntil(watch, 1));
+    }
+    bool fired = false;
+    QTimer::singleShot(0, this, [&fired] { fired = true; });
+    QVERIFY(QTest::qWaitFor([&fired] { return fired; }, 5000));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestTurnWatch)
+#include "tst_turnwatch.moc"
