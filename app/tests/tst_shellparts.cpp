@@ -5,6 +5,7 @@
 #include "app/UnixSignals.h"
 #include "app/Updates.h"
 #include "kit/Defaults.h"
+#include "kit/testing/FileWrites.h"
 #include "kit/testing/MemoryDefaults.h"
 #include "kit/Environment.h"
 #include "kit/testing/FakeEnvironment.h"
@@ -35,6 +36,20 @@ using Outcome = Updates::Outcome;
 Q_DECLARE_METATYPE(Outcome)
 
 namespace {
+// The desktop services the line-up's spices ask for when they steep.
+struct BlendDesktop {
+  FakeStatusBar bar;
+  FakePasteboard pasteboard;
+  FakeWorkspace workspace;
+  Desktop desktop() {
+    Desktop d;
+    d.statusBar = &bar;
+    d.pasteboard = &pasteboard;
+    d.workspace = &workspace;
+    return d;
+  }
+};
+
 void touch(const QString& path) {
   QFile f(path);
   QVERIFY(f.open(QIODevice::WriteOnly));
@@ -168,20 +183,36 @@ class TestShellParts : public QObject {
   void blendAddsTheSpicesInTheLineUpsOrder() {
     ManualClock clock;
     MemoryDefaults defaults;
-    FakeStatusBar bar;
-    FakePasteboard pasteboard;
-    FakeWorkspace workspace;
-    Context context{&clock, &defaults, nullptr, {}};
-    context.desktop.statusBar = &bar;
-    context.desktop.pasteboard = &pasteboard;
-    context.desktop.workspace = &workspace;
-    const auto stall = Blend::build(context);
+    BlendDesktop desktop;
+    const auto stall = Blend::build({&clock, &defaults, nullptr, desktop.desktop()});
     QStringList ids;
     for (const Spice* s : stall->spices()) ids << s->id();
     QCOMPARE(ids, QStringList({"vantor", "brumel", "pellow", "hesk", "zandor"}));
     QCOMPARE(stall->selection(), QString("vantor"));
     QCOMPARE(stall->steepingCount(), 3);
     stall->restAll();
+  }
+
+  // The first start stores the switches and the selection it takes; a start
+  // that finds them stored writes nothing at all.
+  void aStartWithAStoredFileWritesNothing() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("defaults.json");
+    const auto start = [&path](int* writes) {
+      ManualClock clock;
+      JsonFileDefaults defaults(path);
+      BlendDesktop desktop;
+      FileWrites written(path);
+      const auto stall = Blend::build({&clock, &defaults, nullptr, desktop.desktop()});
+      stall->restAll();
+      *writes = written.count();
+    };
+    int first = 0, second = 0;
+    start(&first);
+    QVERIFY(first > 0);
+    QVERIFY(JsonFileDefaults(path).string(Stall::selectionKey).has_value());
+    start(&second);
+    QCOMPARE(second, 0);
   }
 
   void demoHandsEverySpiceItsContentAndChangesNothingElse_data() {
