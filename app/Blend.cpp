@@ -2,19 +2,27 @@
 
 #include "kit/Stall.h"
 #include "spices/Brumel/BrumelSpice.h"
+#include "spices/Crimble/CrimbleSpice.h"
+#include "spices/Drummet/DrummetSpice.h"
 #include "spices/Hesk/HeskSpice.h"
+#include "spices/Lumbra/LumbraSpice.h"
+#include "spices/Nerrin/NerrinSpice.h"
+#include "spices/Ostrel/OstrelSpice.h"
 #include "spices/Pellow/PellowSpice.h"
 #include "spices/Vantor/VantorSpice.h"
 #include "spices/Zandor/ZandorSpice.h"
 
 std::unique_ptr<Stall> Blend::build(const Context& context) {
   auto stall = std::make_unique<Stall>(context);
-  // Vantor, Brumel, Ostrel, Pellow, Hesk, Drummet, Lumbra, Nerrin, Zandor,
-  // Crimble: each joins at its place as its module is built.
   stall->add(new VantorSpice(context));
   stall->add(new BrumelSpice(context));
+  stall->add(new OstrelSpice(context));
   stall->add(new PellowSpice(context));
   stall->add(new HeskSpice(context));
+  stall->add(new DrummetSpice(context));
+  stall->add(new LumbraSpice(context));
+  stall->add(new NerrinSpice(context));
   stall->add(new ZandorSpice(context));
+  stall->add(new CrimbleSpice(context));
   return stall;
 }

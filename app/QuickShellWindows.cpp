@@ -75,12 +75,14 @@ class QuickWindow : public ShellWindow {
   bool placed_ = false;
 };
 
-// A frameless window under the tray icon. It closes on Escape, on a press
-// outside it and when another window takes the keyboard.
+// A frameless window under the tray icon. It never takes the focus from the
+// program the user works in (the window placer acts on that program's window
+// from here), and holds the pointer and the keyboard by grabs instead, so it
+// still takes keys, and closes on Escape and on a press outside it.
 class QuickPopover final : public Popover {
  public:
   QuickPopover(QQmlEngine* engine, const QVariantMap& properties) : view_(engine, nullptr) {
-    view_.setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    view_.setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
     view_.setTitle(QObject::tr("Orvik"));
     view_.setColor(Orvik::kettle());
     view_.setResizeMode(QQuickView::SizeRootObjectToView);
@@ -95,13 +97,8 @@ class QuickPopover final : public Popover {
       view_.setKeyboardGrabEnabled(false);
       emit closed();
     });
-    connect(&view_, &QWindow::activeChanged, this, [this] {
-      if (view_.isActive()) {
-        wasActive_ = true;
-      } else if (wasActive_ && view_.isVisible()) {
-        close();
-      }
-    });
+    grabber_.setInterval(25);
+    connect(&grabber_, &QTimer::timeout, this, &QuickPopover::grab);
   }
 
   QQuickView& view() { return view_; }
@@ -111,18 +108,15 @@ class QuickPopover final : public Popover {
     QScreen* screen = screenFor(anchor.isEmpty() ? pointer : anchor.center());
     view_.setScreen(screen);
     view_.setPosition(popoverPosition(anchor, size, screen->availableGeometry(), pointer));
-    wasActive_ = false;
     view_.show();
     view_.raise();
-    view_.requestActivate();
-    // Grabs work only once the window is mapped; presses outside then reach us.
-    QTimer::singleShot(0, &view_, [this] {
-      if (!view_.isVisible()) return;
-      view_.setMouseGrabEnabled(true);
-      view_.setKeyboardGrabEnabled(true);
-    });
+    // X grants a grab only once the window manager has mapped the window:
+    // ask until it does (a second at most).
+    grabAttempts_ = 0;
+    grabber_.start();
   }
   void close() override {
+    grabber_.stop();
     if (view_.isVisible()) view_.hide();
   }
   bool isShown() const override { return view_.isVisible(); }
@@ -146,8 +140,17 @@ class QuickPopover final : public Popover {
   }
 
  private:
+  void grab() {
+    if (!view_.isVisible() || ++grabAttempts_ > 40) {
+      grabber_.stop();
+      return;
+    }
+    if (view_.setMouseGrabEnabled(true) && view_.setKeyboardGrabEnabled(true)) grabber_.stop();
+  }
+
   QQuickView view_;
-  bool wasActive_ = false;
+  QTimer grabber_;
+  int grabAttempts_ = 0;
 };
 
 // Tells the onboarding's actions which way the tray icon is: when the window

@@ -1,11 +1,14 @@
 // Shot to text, in this process beside the tesseract command, on the same
 // rendered pictures in one run: the time each takes (medians of interleaved
-// rounds) and its word errors against the text that was drawn; the command
-// also kept to one thread, as ours is (cmd1). Also what the
+// rounds) and its word errors against the text that was drawn. Ours is the
+// recogniser the spice uses, which reads a shot that waits alone on both its
+// threads; "alone" is one engine on one thread, as a shot is read while the
+// other thread is busy; "cmd1" the command kept to one thread. Also what the
 // warm-up costs, and what going away costs while shots are being read.
 //   bench_lumbra_recognition [rounds] [--show]   (bench/lumbra-recognition.sh runs it)
 // --show also prints what each read the first time.
 #include "spices/Lumbra/TesseractRecogniser.h"
+#include "spices/Lumbra/TextEngine.h"
 #include "spices/Lumbra/testing/TextPicture.h"
 
 #include <QElapsedTimer>
@@ -19,10 +22,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <omp.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -119,6 +124,18 @@ QString inProcess(TesseractRecogniser& recogniser, const QString& file, double* 
   return spy.isEmpty() ? QString() : spy.first()[1].toStringList().join(u'\n');
 }
 
+// From the file to the lines on one engine, on a thread kept to itself as the
+// recogniser's readers are.
+QString alone(TextEngine& engine, const QString& file) {
+  QString text;
+  std::thread([&] {
+    omp_set_num_threads(1);
+    omp_set_max_active_levels(0);
+    text = engine.read(QImageReader(file).read()).join(u'\n');
+  }).join();
+  return text;
+}
+
 // The command as a user runs it, or (`oneThread`) kept to one thread as we are.
 QString command(const QString& file, bool oneThread, double* cpu) {
   QProcess tesseract;
@@ -150,8 +167,9 @@ int main(int argc, char** argv) {
   }
 
   TesseractRecogniser recogniser;
+  const long start = residentKb();
   {
-    const long before = residentKb();
+    const long before = start;
     QElapsedTimer timer;
     timer.start();
     recogniser.warmUp();
@@ -163,10 +181,11 @@ int main(int argc, char** argv) {
                 residentKb() - before);
   }
 
-  std::printf("%-22s %8s %8s %6s %8s %8s %8s %8s %8s\n", "picture", "ours ms", "cmd ms", "ratio", "cmd1 ms",
-              "ours cpu", "cmd cpu", "ours err", "cmd err");
+  const std::unique_ptr<TextEngine> engine = TextEngine::load();
+  std::printf("%-22s %8s %8s %8s %6s %8s %8s %8s %8s %8s\n", "picture", "ours ms", "alone ms", "cmd ms", "ratio",
+              "cmd1 ms", "ours cpu", "cmd cpu", "ours err", "cmd err");
   for (const Sample& s : samples) {
-    QList<double> ours, theirs, single, oursCpu, theirsCpu;
+    QList<double> ours, lone, theirs, single, oursCpu, theirsCpu;
     int oursErrors = 0, theirsErrors = 0;
     for (int round = 0; round < rounds; ++round) {
       QElapsedTimer timer;
@@ -176,22 +195,28 @@ int main(int argc, char** argv) {
       ours << timer.nsecsElapsed() / 1e6;
       oursCpu << cpu;
       timer.restart();
+      const QString c = alone(*engine, s.file);
+      lone << timer.nsecsElapsed() / 1e6;
+      timer.restart();
       const QString b = command(s.file, false, &cpu);
       theirs << timer.nsecsElapsed() / 1e6;
       theirsCpu << cpu;
       timer.restart();
       command(s.file, true, &cpu);
       single << timer.nsecsElapsed() / 1e6;
-      oursErrors = std::max(oursErrors, wordErrors(s.text, a));
+      oursErrors = std::max({oursErrors, wordErrors(s.text, a), wordErrors(s.text, c)});
       theirsErrors = std::max(theirsErrors, wordErrors(s.text, b));
       if (round == 0 && show) {
         std::printf("--- ours\n%s\n--- command\n%s\n", qPrintable(a), qPrintable(b));
       }
     }
-    std::printf("%-22s %8.0f %8.0f %6.2f %8.0f %8.0f %8.0f %8d %8d\n", qPrintable(s.name), median(ours),
-                median(theirs), median(ours) / median(theirs), median(single), median(oursCpu), median(theirsCpu),
-                oursErrors, theirsErrors);
+    std::printf("%-22s %8.0f %8.0f %8.0f %6.2f %8.0f %8.0f %8.0f %8d %8d\n", qPrintable(s.name), median(ours),
+                median(lone), median(theirs), median(ours) / median(theirs), median(single), median(oursCpu),
+                median(theirsCpu), oursErrors, theirsErrors);
   }
+
+  std::printf("resident memory after the rounds, three engines loaded (the recogniser's two and one alone): +%ld kB\n",
+              residentKb() - start);
 
   // Going away while full screens are being read: the destructor, and the time
   // until the readers are free again (what an exit would wait for).

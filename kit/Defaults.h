@@ -22,6 +22,9 @@ class Defaults : public QObject {
   virtual void setObject(const QString& key, const QVariant& value) = 0;
   virtual void remove(const QString& key) = 0;
   virtual QStringList keys() const = 0;
+  // The file the values live in, for what is kept beside it; empty for a
+  // store that keeps them in memory.
+  virtual QString path() const { return {}; }
 
   std::optional<bool> boolean(const QString& key) const;
   std::optional<qint64> integer(const QString& key) const;
@@ -60,7 +63,7 @@ class JsonFileDefaults final : public Defaults {
   void remove(const QString& key) override;
   QStringList keys() const override { return values_.keys(); }
 
-  QString path() const { return path_; }
+  QString path() const override { return path_; }
   // Where an unreadable file was moved on load; empty when none was.
   QString setAsidePath() const { return setAside_; }
   // Settings are a few kilobytes; a file beyond this is not ours to read.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QMimeData>
 #include <QObject>
 #include <QString>
@@ -21,4 +22,7 @@ class Pasteboard : public QObject {
 
   // Replaces everything on the clipboard with plain text.
   virtual void writeString(const QString& text) = 0;
+  // Replaces everything on the clipboard with a picture, offered as image/png
+  // (and whatever other picture formats the desktop converts it to).
+  virtual void writeImage(const QImage& image) = 0;
 };

@@ -24,10 +24,19 @@ class PlatformWords : public QObject {
   Q_PROPERTY(QString dividerToolTip READ dividerToolTip CONSTANT)
   Q_PROPERTY(QString revealOnHover READ revealOnHover CONSTANT)
   Q_PROPERTY(QString hiderHelp READ hiderHelp CONSTANT)
+  Q_PROPERTY(QString placerNeeds READ placerNeeds CONSTANT)
+  Q_PROPERTY(QString placerUnavailable READ placerUnavailable CONSTANT)
   Q_PROPERTY(QString noBattery READ noBattery CONSTANT)
   Q_PROPERTY(QString cycleRating READ cycleRating CONSTANT)
+  Q_PROPERTY(QString websiteBlocking READ websiteBlocking CONSTANT)
   Q_PROPERTY(QString soundSummary READ soundSummary CONSTANT)
   Q_PROPERTY(QString perAppVolume READ perAppVolume CONSTANT)
+  Q_PROPERTY(QString scanHome READ scanHome CONSTANT)
+  Q_PROPERTY(QString showInFolder READ showInFolder CONSTANT)
+  Q_PROPERTY(QString cleanUpExplained READ cleanUpExplained CONSTANT)
+  Q_PROPERTY(QString shelfRole READ shelfRole CONSTANT)
+  Q_PROPERTY(QString shelfSummary READ shelfSummary CONSTANT)
+  Q_PROPERTY(QString shelfHowTo READ shelfHowTo CONSTANT)
 
  public:
   using QObject::QObject;
@@ -91,11 +100,22 @@ class PlatformWords : public QObject {
               "counts how often you look.");
   }
 
+  // The window placer: what it needs, in its pane's notice and its popover line.
+  static QString placerNeeds() {
+    return tr("Moving another program's windows takes an X11 session and a window manager that allows it.");
+  }
+  static QString placerUnavailable() { return tr("Window control not available."); }
+
   // The battery watch.
   static QString noBattery() { return tr("This computer has no battery."); }
   // What the battery's cycle count is measured against; Linux does not tell
   // a battery's own rating.
   static QString cycleRating() { return tr("Most are rated 300 to 1000"); }
+
+  // Focus sessions: what keeping websites out would take here.
+  static QString websiteBlocking() {
+    return tr("Website blocking needs a system-wide network filter, which Orvik does not ship yet.");
+  }
 
   // The sound switcher.
   static QString soundSummary() { return tr("Switches where sound goes, without opening the sound settings."); }
@@ -103,4 +123,27 @@ class PlatformWords : public QObject {
     return tr("Per-app volume is set in your desktop's sound settings or a mixer such as pavucontrol. Zandor "
               "switches devices and sets the system level.");
   }
+
+  // The storage clean-up: what it scans, and who shows a file.
+  static QString scanHome() { return tr("Scan home folder"); }
+  static QString showInFolder() { return tr("Show in Folder"); }
+  static QString cleanUpExplained() {
+    return tr("Drummet looks through your caches, your large files, and the data of Flatpak apps you no "
+              "longer have.");
+  }
+
+  // The file shelf: a strip at the top centre of the screen (no notch here).
+  static QString shelfRole() { return tr("File Shelf"); }
+  static QString shelfSummary() {
+    return tr("A shelf at the top of your screen to park files on their way somewhere else.");
+  }
+  static QString shelfHowTo() {
+    return tr("Drag files onto the strip at the top of your screen. They stay there until you drag them somewhere "
+              "else.");
+  }
+
+  // The screenshot tool: what begins the message of a screenshot program
+  // that would not start, named by the program that was tried (maim or scrot);
+  // the reason follows it.
+  static QString couldNotStart(const QString& program) { return tr("Could not start %1. ").arg(program); }
 };

@@ -81,6 +81,48 @@
     </message>
 </context>
 <context>
+    <name>CaptureRow</name>
+    <message>
+        <source>Reading the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of text found</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No text in this one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ChargeRing</name>
     <message>
         <source>charging</source>
@@ -125,6 +167,55 @@
     </message>
 </context>
 <context>
+    <name>CrimbleMenuSection</name>
+    <message>
+        <source>Shelf is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 on the shelf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CrimblePanel</name>
+    <message>
+        <source>Keep the shelf on screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ON THE SHELF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shelf is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is copied or moved. The shelf holds a reference, so quitting Orvik leaves every file exactly where it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CrimbleSpice</name>
+    <message>
+        <source>Crimble</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A cinnamon quill is bark rolled into a strip that sits along a ledge. So does this.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DeviceList</name>
     <message>
         <source>Nothing available.</source>
@@ -135,6 +226,29 @@
     <name>DeviceRow</name>
     <message>
         <source>IN USE</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Displays</name>
+    <message>
+        <source>DISPLAYS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> @%1x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · notch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAIN</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -150,6 +264,108 @@
     </message>
     <message>
         <source>Add %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DrummetMenuSection</name>
+    <message>
+        <source>%1 findings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DrummetPanel</name>
+    <message>
+        <source>Everything</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanning…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved %1 to the Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is deleted. Everything goes to the Trash, so you can put it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing scanned yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DrummetSpice</name>
+    <message>
+        <source>Drummet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage &amp; Uninstall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finds what is large, cached or left behind, and puts it in the Trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drummet is what you are handed after the meal to clear everything up. Same job here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogSavePanel</name>
+    <message>
+        <source>Lumbra</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Finding</name>
+    <message>
+        <source>Cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left behind</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrontWindow</name>
+    <message>
+        <source>%1 × %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bring a window to the front and Ostrel will describe it here.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -322,6 +538,71 @@
     </message>
 </context>
 <context>
+    <name>LumbraMenuSection</name>
+    <message>
+        <source>Region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LumbraPanel</name>
+    <message>
+        <source>Region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anything you capture will appear here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumbra reads the words out of every shot, so you can copy the text as well as the picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LumbraSpice</name>
+    <message>
+        <source>Lumbra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screenshot &amp; OCR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Captures the screen, then lifts the text back out of it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A few threads of saffron colour a whole pot. So does one screenshot you can actually search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture could not be written as PNG.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shot could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Masthead</name>
     <message>
         <source>Orvik</source>
@@ -352,6 +633,71 @@
     </message>
 </context>
 <context>
+    <name>NerrinMenuSection</name>
+    <message>
+        <source>left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start %1m session</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NerrinPanel</name>
+    <message>
+        <source>KEPT OUT OF THE WAY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add an app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing on the list yet. Add the apps you want kept away while you work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nerrin hides apps rather than quitting them, so nothing you were working on is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NerrinSpice</name>
+    <message>
+        <source>Nerrin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeps the apps you named out of the way, for as long as you asked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nerrin is the calming one, kept by the door and treated with some care. It is there to keep things out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nerrin is out of the way. Your apps are back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thanks</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Onboarding</name>
     <message>
         <source>Back</source>
@@ -363,6 +709,32 @@
     </message>
     <message>
         <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OstrelPanel</name>
+    <message>
+        <source>PUT IT HERE</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OstrelSpice</name>
+    <message>
+        <source>Ostrel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets windows down in a fixed position, by keyboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A clove is shaped like a nail, and is pressed into things to hold them together. Ostrel pins windows exactly where you put them.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -432,6 +804,17 @@
     </message>
 </context>
 <context>
+    <name>PermissionNotice</name>
+    <message>
+        <source>Ostrel cannot move windows yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grant access</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Permissions</name>
     <message>
         <source>Ostrel needs your permission.</source>
@@ -458,6 +841,13 @@
     </message>
     <message>
         <source>All four are on. Turn off anything you do not want; you can change this any time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Picker</name>
+    <message>
+        <source>Everything running is already on the list.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -539,6 +929,46 @@
         <source>Per-app volume is set in your desktop&apos;s sound settings or a mixer such as pavucontrol. Zandor switches devices and sets the system level.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Moving another program&apos;s windows takes an X11 session and a window manager that allows it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window control not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan home folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drummet looks through your caches, your large files, and the data of Flatpak apps you no longer have.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Shelf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A shelf at the top of your screen to park files on their way somewhere else.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag files onto the strip at the top of your screen. They stay there until you drag them somewhere else.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Website blocking needs a system-wide network filter, which Orvik does not ship yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not start %1. </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProcessCaptureTool</name>
@@ -563,9 +993,124 @@
     </message>
 </context>
 <context>
+    <name>Recent</name>
+    <message>
+        <source>RECENTLY PLACED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing yet. Windows you move will be listed here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Regulator</name>
     <message>
         <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Running</name>
+    <message>
+        <source>Session running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 time you reached for something</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 times you reached for something</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Seat</name>
+    <message>
+        <source>Left half</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right half</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top half</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom half</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Setup</name>
+    <message>
+        <source>How long?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShelfView</name>
+    <message>
+        <source>Let go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop files here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -730,6 +1275,13 @@
     </message>
     <message>
         <source>Ten spices. One cup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowInfo</name>
+    <message>
+        <source>Unknown</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -191,6 +191,47 @@ class TestShellDesktop : public QObject {
     QCOMPARE(orvik.exitCode(), 0);
   }
 
+  // The popover leaves the keyboard focus with the program the user works in
+  // (the window placer's glyphs act on its window), and still takes keys by
+  // its grab: Escape closes it.
+  void thePopoverTakesNoFocusAndStillTakesKeys() {
+    QTemporaryDir home;
+    QDir().mkpath(home.filePath("config/orvik"));
+    QFile file(home.filePath("config/orvik/defaults.json"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"app.hasLaunched": true})");
+    file.close();
+    QProcess other;  // another program's window, kept open while its input is
+    other.start(qEnvironmentVariable("ORVIK_BUILD_DIR") + "/platform/tests/probeprogram",
+                {"--class", "probe,Probe", "--title", "Front", "--geometry", "200x150+300+300"});
+    QVERIFY(other.waitForStarted());
+    QString front;
+    QTRY_VERIFY_WITH_TIMEOUT(!(front = run("xdotool", {"search", "--name", "^Front$"}).trimmed()).isEmpty(), 5000);
+    QProcess orvik;
+    orvik.setProcessEnvironment(orvikEnvironment(home));
+    orvik.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    orvik.start(ORVIK_EXECUTABLE, {});
+    QVERIFY(orvik.waitForStarted());
+    std::optional<XWindow> icon;
+    QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()).has_value(), 10000);
+    const auto active = [] { return run("xprop", {"-root", "_NET_ACTIVE_WINDOW"}).section(' ', -1).trimmed(); };
+    run("xdotool", {"windowactivate", "--sync", front});
+    QTRY_COMPARE(active().toULongLong(nullptr, 16), front.toULongLong());
+    clickAt(icon->frame.center(), 1);
+    std::optional<XWindow> popover;
+    QTRY_VERIFY_WITH_TIMEOUT((popover = viewableOfSize({328, 420})).has_value(), 5000);
+    QCOMPARE(active().toULongLong(nullptr, 16), front.toULongLong());
+    // The keyboard is ours once the grab holds; Escape until it closes.
+    QTRY_VERIFY_WITH_TIMEOUT((run("xdotool", {"key", "Escape"}), !isViewable(popover->id)), 5000);
+    QCOMPARE(active().toULongLong(nullptr, 16), front.toULongLong());
+    ::kill(static_cast<pid_t>(orvik.processId()), SIGTERM);
+    QVERIFY(orvik.waitForFinished(10000));
+    QCOMPARE(orvik.exitCode(), 0);
+    other.closeWriteChannel();
+    other.kill();
+    other.waitForFinished();
+  }
+
   // Started again (from the launcher, say), Orvik opens the running one's
   // dashboard and starts nothing of its own.
   void aSecondStartOpensTheRunningDashboard() {

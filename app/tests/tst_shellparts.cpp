@@ -13,8 +13,12 @@
 #include "kit/Stall.h"
 #include "kit/testing/TestSpice.h"
 #include "platform/Desktop.h"
+#include "platform/fake/FakeFiles.h"
 #include "platform/fake/FakePasteboard.h"
+#include "platform/fake/FakeMonitors.h"
 #include "platform/fake/FakeStatusBar.h"
+#include "platform/fake/FakeWindowControl.h"
+#include "platform/fake/FakeWindowTrust.h"
 #include "platform/fake/FakeWorkspace.h"
 
 #include <QDir>
@@ -41,11 +45,19 @@ struct BlendDesktop {
   FakeStatusBar bar;
   FakePasteboard pasteboard;
   FakeWorkspace workspace;
+  FakeFiles files;
+  FakeWindowTrust trust;
+  FakeWindowControl windows;
+  FakeMonitors monitors;
   Desktop desktop() {
     Desktop d;
     d.statusBar = &bar;
     d.pasteboard = &pasteboard;
     d.workspace = &workspace;
+    d.files = &files;
+    d.windowTrust = &trust;
+    d.windowControl = &windows;
+    d.monitors = &monitors;
     return d;
   }
 };
@@ -187,9 +199,9 @@ class TestShellParts : public QObject {
     const auto stall = Blend::build({&clock, &defaults, nullptr, desktop.desktop()});
     QStringList ids;
     for (const Spice* s : stall->spices()) ids << s->id();
-    QCOMPARE(ids, QStringList({"vantor", "brumel", "pellow", "hesk", "zandor"}));
+    QCOMPARE(ids, QStringList({"vantor", "brumel", "ostrel", "pellow", "hesk", "drummet", "lumbra", "nerrin", "zandor", "crimble"}));
     QCOMPARE(stall->selection(), QString("vantor"));
-    QCOMPARE(stall->steepingCount(), 3);
+    QCOMPARE(stall->steepingCount(), 4);
     stall->restAll();
   }
 

@@ -14,6 +14,10 @@ class MemoryDefaults final : public Defaults {
   void setObject(const QString& key, const QVariant& value) override;
   void remove(const QString& key) override;
   QStringList keys() const override { return values_.keys(); }
+  // Empty unless a test gives it a file to stand for, so files kept beside one
+  // land in the test's own folder.
+  QString path() const override { return path_; }
+  void setPath(const QString& path) { path_ = path; }
 
   // Seeds a value of any type without logging it, as if a previous run had stored it.
   void seed(const QString& key, const QVariant& value) { values_.insert(key, value); }
@@ -27,4 +31,5 @@ class MemoryDefaults final : public Defaults {
  private:
   QMap<QString, QVariant> values_;
   QList<Write> writes_;
+  QString path_;
 };

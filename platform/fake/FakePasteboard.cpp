@@ -1,5 +1,6 @@
 #include "platform/fake/FakePasteboard.h"
 
+#include <QBuffer>
 #include <QUrl>
 
 // Counts each payload fetch, as a real owner would be asked for it.
@@ -21,6 +22,17 @@ FakePasteboard::~FakePasteboard() = default;
 const QMimeData* FakePasteboard::contents() const { return data_.get(); }
 
 void FakePasteboard::writeString(const QString& text) { copyText(text); }
+
+void FakePasteboard::writeImage(const QImage& image) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  auto next = std::make_unique<Data>();
+  next->setData(QStringLiteral("image/png"), png);
+  next->setImageData(image);
+  install(std::move(next));
+}
 
 void FakePasteboard::install(std::unique_ptr<Data> next) {
   next->reads = data_->reads;

@@ -7,7 +7,7 @@
 #include <memory>
 
 // A clipboard in memory. copy…() acts as another program copying; every change,
-// writeString() included, bumps the count. Counts the payloads read, so tests
+// writeString() and writeImage() included, bumps the count. Counts the payloads read, so tests
 // can tell an idle poll from one that looked at the content.
 class FakePasteboard final : public Pasteboard {
   Q_OBJECT
@@ -18,6 +18,8 @@ class FakePasteboard final : public Pasteboard {
   qint64 changeCount() const override { return count_; }
   const QMimeData* contents() const override;
   void writeString(const QString& text) override;
+  // Offered as the real clipboard offers our own picture: image/png and Qt's image.
+  void writeImage(const QImage& image) override;
 
   // Replaces the content with `data` (taken over).
   void copy(QMimeData* data);

@@ -1,5 +1,6 @@
 #include "platform/linux/QtPasteboard.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 
@@ -11,6 +12,27 @@ namespace {
 // calls it on the clipboard's own QMimeData, format and type as asked.
 struct Retriever : QMimeData {
   static constexpr auto retrieve = &Retriever::retrieveData;
+};
+
+// A picture we put on the clipboard. Qt offers it to other programs in every
+// image format it can write, but to us, its owner, only under its own name:
+// image/png is named too, so that we see our own copy as a picture, and
+// encoded only when someone asks for it.
+class PictureData final : public QMimeData {
+ public:
+  explicit PictureData(const QImage& image) { setImageData(image); }
+
+  QStringList formats() const override { return {QStringLiteral("image/png"), QStringLiteral("application/x-qt-image")}; }
+
+ protected:
+  QVariant retrieveData(const QString& mimeType, QMetaType type) const override {
+    if (mimeType != QLatin1String("image/png")) return QMimeData::retrieveData(mimeType, type);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    qvariant_cast<QImage>(imageData()).save(&buffer, "PNG");
+    return png;
+  }
 };
 
 bool isNothing(const QStringList& formats) { return formats.isEmpty(); }
@@ -79,4 +101,8 @@ const QMimeData* QtPasteboard::contents() const { return contents_.get(); }
 
 void QtPasteboard::writeString(const QString& text) {
   if (clipboard_) clipboard_->setText(text, QClipboard::Clipboard);
+}
+
+void QtPasteboard::writeImage(const QImage& image) {
+  if (clipboard_) clipboard_->setMimeData(new PictureData(image), QClipboard::Clipboard);
 }

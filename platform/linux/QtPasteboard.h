@@ -23,6 +23,7 @@ class QtPasteboard final : public Pasteboard {
   qint64 changeCount() const override { return count_; }
   const QMimeData* contents() const override;
   void writeString(const QString& text) override;
+  void writeImage(const QImage& image) override;
 
   // An empty answer that took this long was Qt giving up on the owner.
   static constexpr qint64 unansweredMs = 1000;

@@ -127,13 +127,21 @@ void X11WindowControl::clearSizeStates(xcb_window_t w) {
     return any;
   };
   if (!sizeStates()) return;
+  const auto before = geometry(w);
   xcb_ewmh_request_change_wm_state(e, x_->screenNumber(), w, XCB_EWMH_WM_STATE_REMOVE,
                                    e->_NET_WM_STATE_MAXIMIZED_VERT, e->_NET_WM_STATE_MAXIMIZED_HORZ,
                                    XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
   xcb_ewmh_request_change_wm_state(e, x_->screenNumber(), w, XCB_EWMH_WM_STATE_REMOVE,
                                    e->_NET_WM_STATE_FULLSCREEN, XCB_ATOM_NONE, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
   xcb_flush(x_->connection());
-  waitUntil(w, [&] { return !sizeStates(); });
+  // The state changes first; the restored frame or border follow it. A request
+  // measured against the maximised frame would be taken for done, or be off by
+  // the border.
+  waitUntil(w, [&] {
+    if (sizeStates()) return false;
+    const auto now = geometry(w);
+    return !now || !before || now->outer() != before->outer() || !now->sameExtents(*before);
+  });
 }
 
 void X11WindowControl::request(xcb_window_t w, const QRect& target, const Geometry& now) {
@@ -165,8 +173,9 @@ bool X11WindowControl::setFrame(WindowId window, const QRect& target) {
   auto g = geometry(w);
   const bool sent = g.has_value();
   // The border changes with the state (openbox draws none while maximised), and
-  // may change after the state has: a request made with a border that then
-  // changed is made again, once.
+  // may change after the state has; and openbox may keep a window that reaches
+  // past the screen's edge where it was. A request that did not take, or was
+  // made with a border that then changed, is made again, once.
   for (int attempt = 0; g && attempt < 2; ++attempt) {
     request(w, target, *g);
     std::optional<Geometry> now;
@@ -174,7 +183,7 @@ bool X11WindowControl::setFrame(WindowId window, const QRect& target) {
       now = geometry(w);
       return !now || now->outer() == target || !now->sameExtents(*g);
     });
-    if (!now || now->outer() == target || now->sameExtents(*g)) break;
+    if (!now || now->outer() == target) break;
     g = now;
   }
   const uint32_t none = 0;

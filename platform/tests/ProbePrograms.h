@@ -1,10 +1,15 @@
 #pragma once
 
 #include "platform/linux/X11Connection.h"
+#include "platform/tests/TestFiles.h"
 
+#include <QGuiApplication>
 #include <QProcess>
 #include <QRect>
+#include <QScreen>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
 
 // Another program's windows (probeprogram, built beside the tests), mapped by
 // the window manager before the constructor returns. They go with it.
@@ -28,6 +33,19 @@ class ProbeProgram {
   int count_;
   QProcess process_;
   QList<xcb_window_t> windows_;
+};
+
+// Desktop entries for two probe programs in a private $XDG_DATA_DIRS, set for
+// the whole process: "Quill" (org.example.Quill, found by its StartupWMClass,
+// for --class quill,QuillWindow) and "Lark" (lark, for --gtk-app-id lark).
+struct ProbeEntries {
+  QTemporaryDir dir;
+  ProbeEntries() {
+    writeFile(dir.filePath("applications/org.example.Quill.desktop"),
+              "[Desktop Entry]\nType=Application\nName=Quill\nStartupWMClass=QuillWindow\n");
+    writeFile(dir.filePath("applications/lark.desktop"), "[Desktop Entry]\nType=Application\nName=Lark\n");
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(dir.path()));
+  }
 };
 
 // Tools that read the desktop on their own, independent of the code under test.
@@ -73,3 +91,27 @@ inline xcb_window_t activeWindow() {
 }
 
 }  // namespace probe
+
+// The headless desktop's one monitor split in two with xrandr, the right half
+// the primary (the panel stands on it); put back as it was when this goes,
+// pass or fail.
+struct TwoMonitors {
+  static QStringList screenNames() {
+    QStringList names;
+    for (const QScreen* s : QGuiApplication::screens()) names << s->name();
+    return names;
+  }
+  bool ready = false;
+  TwoMonitors() {
+    probe::run("xrandr", {"--setmonitor", "left", "640/169x800/212+0+0", "screen"});
+    probe::run("xrandr", {"--setmonitor", "*right", "640/169x800/212+640+0", "none"});
+    ready = QTest::qWaitFor([] { return screenNames().size() == 2 && QGuiApplication::primaryScreen()->name() == "right"; },
+                            5000);
+  }
+  ~TwoMonitors() {
+    probe::run("xrandr", {"--delmonitor", "right"});
+    probe::run("xrandr", {"--delmonitor", "left"});
+    if (!QTest::qWaitFor([] { return screenNames() == QStringList{"screen"}; }, 5000))
+      qWarning("the headless desktop's monitor did not come back");
+  }
+};

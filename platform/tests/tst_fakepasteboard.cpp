@@ -14,8 +14,9 @@ class TestFakePasteboard : public QObject {
     board.copyUrls({QUrl("https://example.org/")});
     board.copyData({{"image/png", QByteArray("\x89PNG")}});
     board.writeString("ours");
+    board.writeImage(QImage(2, 2, QImage::Format_RGB32));
     board.clear();
-    QCOMPARE(board.changeCount(), start + 5);
+    QCOMPARE(board.changeCount(), start + 6);
     QVERIFY(board.contents()->formats().isEmpty());
   }
 
@@ -29,6 +30,18 @@ class TestFakePasteboard : public QObject {
     board.writeString("back");
     QCOMPARE(board.contents()->text(), QString("back"));
     QVERIFY(!board.contents()->hasUrls());
+  }
+
+  // As the real clipboard shows its owner a picture it holds: image/png, and no text.
+  void holdsAPictureWrittenAsPng() {
+    FakePasteboard board;
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    board.writeImage(picture);
+    QVERIFY(board.contents()->formats().contains("image/png"));
+    QVERIFY(!board.contents()->hasText());
+    QCOMPARE(QImage::fromData(board.contents()->data("image/png")), picture);
+    QCOMPARE(qvariant_cast<QImage>(board.contents()->imageData()), picture);
   }
 
   // Looking at the formats is free; each payload fetched counts once.

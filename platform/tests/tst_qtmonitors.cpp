@@ -4,37 +4,7 @@
 #include "platform/linux/DesktopEntries.h"
 #include "platform/tests/ProbePrograms.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTest>
-
-namespace {
-
-QStringList screenNames() {
-  QStringList names;
-  for (const QScreen* s : QGuiApplication::screens()) names << s->name();
-  return names;
-}
-
-// The headless desktop's one monitor split in two with xrandr, the right half
-// the primary; put back as it was when this goes, pass or fail.
-struct TwoMonitors {
-  bool ready = false;
-  TwoMonitors() {
-    probe::run("xrandr", {"--setmonitor", "left", "640/169x800/212+0+0", "screen"});
-    probe::run("xrandr", {"--setmonitor", "*right", "640/169x800/212+640+0", "none"});
-    ready = QTest::qWaitFor([] { return screenNames().size() == 2 && QGuiApplication::primaryScreen()->name() == "right"; },
-                            5000);
-  }
-  ~TwoMonitors() {
-    probe::run("xrandr", {"--delmonitor", "right"});
-    probe::run("xrandr", {"--delmonitor", "left"});
-    if (!QTest::qWaitFor([] { return screenNames() == QStringList{"screen"}; }, 5000))
-      qWarning("the headless desktop's monitor did not come back");
-  }
-};
-
-}  // namespace
 
 // Against the headless desktop: Xvfb's one 1280×800 monitor, with trayer
 // reserving the top 28 pixels of its right-most 200; run at scale 1 and again

@@ -42,6 +42,28 @@ class TestQtPasteboard : public QObject {
     QCOMPARE(board.contents()->text(), QString("next"));
   }
 
+  // Another program pastes a PNG; we see our own copy as a picture, once.
+  void ourPictureIsReadableByOthersAndCountedOnce() {
+    QtPasteboard board;
+    ProbeWindow window("orvikprobe", "OrvikProbe");
+    QVERIFY(window.click());
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(QColor(0xD2542A));
+    const qint64 start = board.changeCount();
+    board.writeImage(picture);
+    QCOMPARE(board.changeCount(), start + 1);
+    QVERIFY(board.contents()->formats().contains("image/png"));
+    QVERIFY(!board.contents()->hasText());
+    QProcess paste;
+    paste.start("xclip", {"-o", "-selection", "clipboard", "-t", "image/png"});
+    // The paste is answered by our event loop.
+    QTRY_VERIFY_WITH_TIMEOUT(paste.state() == QProcess::NotRunning, 5000);
+    QCOMPARE(QImage::fromData(paste.readAllStandardOutput()).convertToFormat(QImage::Format_RGB32), picture);
+    Xclip next({"-selection", "clipboard"}, "next");
+    QTRY_COMPARE_WITH_TIMEOUT(board.changeCount(), start + 2, 5000);
+    QCOMPARE(board.contents()->text(), QString("next"));
+  }
+
   // Qt waits 5 s for each answer; a history asks for the formats, the text and
   // a URL list of every change, so a silent owner cost three waits or more.
   void anOwnerThatNeverAnswersCostsOneWait() {

@@ -126,6 +126,9 @@ class TestX11WindowControl : public QObject {
     QTest::newRow("bottom-right quarter") << plain << QMargins() << QRect(640, 414, 640, 386);
     QTest::newRow("odd sizes") << plain << QMargins() << QRect(193, 117, 897, 611);
     QTest::newRow("maximised first") << plain + QStringList{"--maximize"} << QMargins() << QRect(128, 105, 1024, 618);
+    // The frame it had maximised: only the restored border tells the request apart.
+    QTest::newRow("maximised, to the frame it fills") << plain + QStringList{"--maximize"} << QMargins()
+                                                      << QRect(0, 28, 1280, 772);
     QTest::newRow("client-side shadow") << plain + QStringList{"--gtk-extents", "12,14,10,16"}
                                         << QMargins(12, 10, 14, 16) << QRect(0, 28, 1280, 386);
   }
@@ -143,6 +146,16 @@ class TestX11WindowControl : public QObject {
     QCOMPARE(control_->frame(w), std::optional<QRect>(target));
     QCOMPARE(probe::outerFrame(*reader_, w).marginsRemoved(shadow), target);
     QVERIFY(!probe::run("xprop", {"-id", QString::number(w), "_NET_WM_STATE"}).contains("MAXIMIZED"));
+  }
+
+  // A shadow that reaches past the screen's left edge, from a frame that
+  // reached past its right one: openbox keeps the first request on screen.
+  void setsAFrameReachingPastTheScreen() {
+    ProbeProgram probe({"--class", "placed,Placed", "--gtk-extents", "12,14,10,16"});
+    QVERIFY(probe.ready());
+    QVERIFY(control_->setFrame(probe.window(), QRect(640, 28, 640, 772)));
+    QVERIFY(control_->setFrame(probe.window(), QRect(0, 28, 1280, 386)));
+    QCOMPARE(probe::outerFrame(*reader_, probe.window()).marginsRemoved(QMargins(12, 10, 14, 16)), QRect(0, 28, 1280, 386));
   }
 
   void aWindowThatIsGoneAnswersNothing() {

@@ -1,6 +1,5 @@
 #include "platform/linux/X11Workspace.h"
 #include "platform/tests/ProbePrograms.h"
-#include "platform/tests/TestFiles.h"
 #include "platform/tests/X11Probes.h"
 
 #include <QTest>
@@ -10,7 +9,7 @@ class TestX11Workspace : public QObject {
   Q_OBJECT
 
   // Programs of another process whose desktop entries live in a private $XDG_DATA_DIRS.
-  QTemporaryDir dataDirs_;
+  std::unique_ptr<ProbeEntries> probeEntries_;
   std::unique_ptr<DesktopEntries> entries_;
   std::unique_ptr<X11Workspace> workspace_;
 
@@ -31,10 +30,7 @@ class TestX11Workspace : public QObject {
   void initTestCase() {
     qunsetenv("WAYLAND_DISPLAY");
     QVERIFY(X11Connection::shared());
-    writeFile(dataDirs_.filePath("applications/org.example.Quill.desktop"),
-          "[Desktop Entry]\nType=Application\nName=Quill\nStartupWMClass=QuillWindow\n");
-    writeFile(dataDirs_.filePath("applications/lark.desktop"), "[Desktop Entry]\nType=Application\nName=Lark\n");
-    qputenv("XDG_DATA_DIRS", QFile::encodeName(dataDirs_.path()));
+    probeEntries_ = std::make_unique<ProbeEntries>();
     entries_ = std::make_unique<DesktopEntries>();
     workspace_ = std::make_unique<X11Workspace>(X11Connection::shared(), *entries_);
   }

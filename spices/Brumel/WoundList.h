@@ -2,14 +2,15 @@
 
 #include "spices/Brumel/BrumelSpice.h"
 
-#include <QAbstractListModel>
+#include "kit/KeyedListModel.h"
+
 #include <QPointer>
 
 // The spice's visible entries as a list model for the views, at most `limit`
 // of them (0: all). Follows every change of the history and of the search with
 // the smallest row changes, so a row keeps its delegate (and hover) while the
 // list is re-sorted or narrowed.
-class WoundList : public QAbstractListModel {
+class WoundList : public KeyedListBase {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(BrumelSpice* spice READ spice WRITE setSpice NOTIFY spiceChanged)
@@ -17,7 +18,7 @@ class WoundList : public QAbstractListModel {
   Q_PROPERTY(int count READ count NOTIFY countChanged)
 
  public:
-  enum Role { WoundRole = Qt::UserRole + 1 };
+  static constexpr int WoundRole = RowRole;
 
   explicit WoundList(QObject* parent = nullptr);
 
@@ -25,20 +26,19 @@ class WoundList : public QAbstractListModel {
   void setSpice(BrumelSpice* spice);
   int limit() const { return limit_; }
   void setLimit(int limit);
-  int count() const { return static_cast<int>(rows_.size()); }
-
-  int rowCount(const QModelIndex& parent = {}) const override;
-  QVariant data(const QModelIndex& index, int role) const override;
-  QHash<int, QByteArray> roleNames() const override;
 
  signals:
   void spiceChanged();
   void limitChanged();
   void countChanged();
 
+ protected:
+  int keyedCount() const override { return rows_.count(); }
+  QVariant keyedRow(int row) const override { return rows_.at(row); }
+
  private:
+  KeyedRows<Wound> rows_{this};
   void refresh();
   QPointer<BrumelSpice> spice_;
   int limit_ = 0;
-  QList<Wound> rows_;
 };

@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include <fts.h>
+#include <sys/stat.h>
 
 #include <stop_token>
 
@@ -14,14 +15,27 @@
 // holds no current folder, so walks may run on several threads at once.
 class FileWalk {
  public:
-  // Hands each item to `visit(const FTSENT&)` (fts_info tells its type;
-  // FTS_NS: it could not be read) until `limit` items have been handed over or
-  // `stop` is requested, checked before every item; returns how many were.
-  // A root that is missing, unreadable, not a folder or a link has none.
+  // One item: its type as fts names them (FTS_D a folder, FTS_F a plain file,
+  // FTS_SL a link, FTS_DEFAULT anything else, FTS_NS: it could not be read),
+  // its path, and its own status (a link's, not its target's), which holds
+  // for every type but FTS_D and FTS_NS.
+  struct Item {
+    int info;
+    const char* path;
+    const struct stat& status;
+  };
+
+  // Hands each item to `visit(const Item&)` until `limit` items have been
+  // handed over or `stop` is requested, checked before every item; returns
+  // how many were. A root that is missing, unreadable, not a folder or a link
+  // has none. Each item is read only when its turn comes (fts would read a
+  // whole folder's files at once on entering it, which on a slow disk can
+  // hold a stop request back for seconds).
   template <typename Visit>
   static int beneath(const QByteArray& root, int limit, const std::stop_token& stop, Visit&& visit) {
     FileWalk walk(root);
     int items = 0;
+    struct stat status {};
     while (FTSENT* entry = walk.next()) {
       // The root, and the second visit of a folder: after its contents
       // (FTS_DP) or after failing to read them (FTS_DNR, FTS_ERR).
@@ -34,8 +48,18 @@ class FileWalk {
         continue;
       }
       if (stop.stop_requested() || items == limit) break;
+      int info = entry->fts_info;
+      if (info == FTS_NSOK) {
+        info = readItem(entry->fts_accpath, status);
+        // fts takes a folder for a file unseen when the folder above miscounts
+        // its links, as some file systems do: let it look again, and enter.
+        if (info == FTS_D) {
+          walk.again(entry);
+          continue;
+        }
+      }
       ++items;
-      visit(static_cast<const FTSENT&>(*entry));
+      visit(Item{info, entry->fts_path, status});
     }
     return items;
   }
@@ -47,6 +71,9 @@ class FileWalk {
   FileWalk& operator=(const FileWalk&) = delete;
   FTSENT* next();
   void skip(FTSENT* entry);
+  void again(FTSENT* entry);
+  // The item's own status and its type.
+  static int readItem(const char* path, struct stat& status);
 
   FTS* fts_ = nullptr;
 };

@@ -4,10 +4,11 @@
 
 namespace {
 
+// Marked for translators: the views show a kind by its raw value, translated.
 constexpr std::array<std::pair<Finding::Kind, const char*>, 3> rawValues{{
-    {Finding::Kind::Cache, "Cache"},
-    {Finding::Kind::Large, "Large file"},
-    {Finding::Kind::Leftover, "Left behind"},
+    {Finding::Kind::Cache, QT_TRANSLATE_NOOP("Finding", "Cache")},
+    {Finding::Kind::Large, QT_TRANSLATE_NOOP("Finding", "Large file")},
+    {Finding::Kind::Leftover, QT_TRANSLATE_NOOP("Finding", "Left behind")},
 }};
 
 }  // namespace

@@ -19,7 +19,7 @@ class Finding {
   Q_PROPERTY(QString kind READ kindName CONSTANT)
   Q_PROPERTY(QUrl url MEMBER url CONSTANT)
   Q_PROPERTY(QString name READ name CONSTANT)
-  Q_PROPERTY(qint64 bytes MEMBER bytes CONSTANT)
+  Q_PROPERTY(double bytes READ bytesValue CONSTANT)
   Q_PROPERTY(QString note MEMBER note CONSTANT)
   Q_PROPERTY(bool selected MEMBER selected CONSTANT)
 
@@ -47,6 +47,8 @@ class Finding {
 
   QString idText() const { return id.toString(QUuid::WithoutBraces); }
   QString kindName() const { return rawValue(kind); }
+  // As QML counts: a number, exact up to 2^53 bytes.
+  double bytesValue() const { return double(bytes); }
   // The item's own name, the last part of its path.
   QString name() const { return url.fileName(); }
 };

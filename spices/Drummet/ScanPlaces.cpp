@@ -33,8 +33,8 @@ ScanPlaces ScanPlaces::standard(const Environment& environment, const QString& f
 
   // Flatpak's own rules for where its installations are.
   QStringList installations{
-      variableOr(environment, "FLATPAK_SYSTEM_DIR", QStringLiteral("/var/lib/flatpak")),
-      variableOr(environment, "FLATPAK_USER_DIR",
+      variableOr(environment, flatpakSystemDir, QStringLiteral("/var/lib/flatpak")),
+      variableOr(environment, flatpakUserDir,
                  QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/flatpak")),
   };
   const QDir declared(flatpakConfig + QStringLiteral("/installations.d"));

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 class Environment;
 
 // Where the clean-up looks on this desktop, and what it spares: the one table
@@ -27,6 +29,10 @@ struct ScanPlaces {
 
   // Names of the desktop's own components, never reported.
   static constexpr const char* systemPrefix = "org.freedesktop.";
+  // The environment variables standard() reads, so a job can take a copy.
+  static constexpr const char* flatpakSystemDir = "FLATPAK_SYSTEM_DIR";
+  static constexpr const char* flatpakUserDir = "FLATPAK_USER_DIR";
+  static constexpr std::array variables{flatpakSystemDir, flatpakUserDir};
 
   // This user's places. `flatpakConfig` holds installations.d, where extra
   // Flatpak installations are declared.

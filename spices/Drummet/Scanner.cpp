@@ -68,10 +68,10 @@ struct Job {
 };
 
 void runLargeFiles(Job& job, const QDateTime& now, const std::stop_token& stop) {
-  FileWalk::beneath(QFile::encodeName(job.path), Scanner::largeFileCap, stop, [&](const FTSENT& item) {
-    if (item.fts_info != FTS_F || item.fts_statp->st_size <= Scanner::largeFileFloor) return;
-    const qint64 days = Scanner::wholeDays(modifiedMSecs(*item.fts_statp), now);
-    job.large << Finding(Finding::Kind::Large, QUrl::fromLocalFile(decoded(item.fts_path)), item.fts_statp->st_size,
+  FileWalk::beneath(QFile::encodeName(job.path), Scanner::largeFileCap, stop, [&](const FileWalk::Item& item) {
+    if (item.info != FTS_F || item.status.st_size <= Scanner::largeFileFloor) return;
+    const qint64 days = Scanner::wholeDays(modifiedMSecs(item.status), now);
+    job.large << Finding(Finding::Kind::Large, QUrl::fromLocalFile(decoded(item.path)), item.status.st_size,
                          Scanner::largeFileNote(job.name, days));
   });
 }
@@ -151,9 +151,9 @@ QList<Finding> Scanner::run(const ScanPlaces& places, const QDateTime& now, cons
 
 qint64 Scanner::directorySize(const QString& path, const std::stop_token& stop) {
   qint64 bytes = 0;
-  FileWalk::beneath(QFile::encodeName(path), measuringCap, stop, [&](const FTSENT& item) {
+  FileWalk::beneath(QFile::encodeName(path), measuringCap, stop, [&](const FileWalk::Item& item) {
     // A folder has no size of its own; an unreadable item adds nothing.
-    if (item.fts_info != FTS_D && item.fts_info != FTS_DC && item.fts_info != FTS_NS) bytes += item.fts_statp->st_size;
+    if (item.info != FTS_D && item.info != FTS_DC && item.info != FTS_NS) bytes += item.status.st_size;
   });
   return bytes;
 }

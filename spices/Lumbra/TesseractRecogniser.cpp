@@ -4,12 +4,16 @@
 #include "spices/Lumbra/TextEngine.h"
 
 #include <QThreadPool>
+#include <QWaitCondition>
 
+#include <leptonica/allheaders.h>
 #include <omp.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <numeric>
 #include <vector>
 
 // A recogniser's engines not in use right now, and its signal to give up;
@@ -38,6 +42,54 @@ struct TesseractRecogniser::Engines {
 };
 
 namespace {
+
+// One shot's lines, read by every engine that is free: each line by one of
+// them, the texts kept in the lines' order. A full screen is mostly the
+// reading of its lines, so a shot that waits alone is read on both threads.
+class SharedShot {
+ public:
+  explicit SharedShot(std::vector<PixPicture> lines)
+      : lines_(std::move(lines)), texts_(lines_.size()), order_(lines_.size()) {
+    // The widest first, so that the engines finish together: a line takes
+    // about as long as it is wide.
+    std::iota(order_.begin(), order_.end(), size_t(0));
+    std::stable_sort(order_.begin(), order_.end(), [this](size_t a, size_t b) {
+      return pixGetWidth(lines_[a].get()) > pixGetWidth(lines_[b].get());
+    });
+  }
+
+  bool allTaken() const { return next_.load() >= lines_.size(); }
+
+  // Reads lines not taken yet, until none is left.
+  void readWith(TextEngine& engine, const std::atomic<bool>* cancel) {
+    for (size_t taken; (taken = next_.fetch_add(1)) < lines_.size();) {
+      const size_t i = order_[taken];
+      if (!cancel->load()) texts_[i] = engine.readLine(lines_[i].get(), cancel);
+      QMutexLocker lock(&mutex_);
+      if (++done_ == lines_.size()) allRead_.wakeAll();
+    }
+  }
+
+  // Once the lines that others took are read too: the texts, in order.
+  QStringList texts() {
+    QMutexLocker lock(&mutex_);
+    while (done_ < lines_.size()) allRead_.wait(&mutex_);
+    QStringList out;
+    for (const auto& text : texts_) {
+      if (text) out << *text;
+    }
+    return out;
+  }
+
+ private:
+  const std::vector<PixPicture> lines_;
+  std::vector<std::optional<QString>> texts_;
+  std::vector<size_t> order_;
+  std::atomic<size_t> next_{0};
+  QMutex mutex_;
+  QWaitCondition allRead_;
+  size_t done_ = 0;
+};
 
 // The readers' threads, outliving every recogniser: a job still running when
 // its recogniser goes ends on its own, and at exit the pool waits for it
@@ -95,7 +147,23 @@ void TesseractRecogniser::recognise(const QUuid& id, const QImage& image) {
     QStringList lines;
     if (auto engine = engines->take()) {
       // Loading takes a while and cannot be cut short: look again after it.
-      if (!engines->cancelled) lines = engine->read(image, &engines->cancelled);
+      if (!engines->cancelled) {
+        auto shot = std::make_shared<SharedShot>(engine->findLines(image));
+        // A reader that comes free while the lines are being read joins in;
+        // one that comes later, or after other shots, finds nothing left.
+        if (!shot->allTaken()) {
+          readers().start([engines, shot] {
+            if (engines->cancelled || shot->allTaken()) return;
+            settleThread();
+            if (auto helper = engines->take()) {
+              shot->readWith(*helper, &engines->cancelled);
+              engines->give(std::move(helper));
+            }
+          });
+        }
+        shot->readWith(*engine, &engines->cancelled);
+        lines = shot->texts();
+      }
       engines->give(std::move(engine));
     }
     if (engines->cancelled) return;

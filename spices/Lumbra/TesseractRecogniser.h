@@ -7,14 +7,15 @@
 class Handback;
 
 // Tesseract in this process, on a small pool of threads that run below the
-// user interface. Loaded engines are kept for the next shot. Going away never
-// waits: shots not begun are dropped, a shot being read stops at its next
-// word (or after the step it is in), and no answer reaches a recogniser that
-// has gone.
+// user interface. One engine finds a shot's lines; every engine free by then
+// reads them with it, so a shot that waits alone is read on all the threads.
+// Loaded engines are kept for the next shot. Going away never waits: shots
+// not begun are dropped, a shot being read stops at its next word (or after
+// the step it is in), and no answer reaches a recogniser that has gone.
 class TesseractRecogniser final : public Recogniser {
   Q_OBJECT
  public:
-  // Shots read at once, by all recognisers together; more wait their turn.
+  // Threads reading at once, for all recognisers together; more shots wait their turn.
   static constexpr int concurrency = 2;
   // How much nicer than the rest of the program the readers' threads are.
   static constexpr int niceness = 5;

@@ -13,6 +13,9 @@ namespace {
 
 // Twice a screen's 96 dots per inch, as prepare() enlarges it.
 constexpr int pageResolution = 192;
+// Around a line cut out of its page, in the page's pixels: what Tesseract
+// gives each line it reads within a page.
+constexpr int linePadding = 4;
 
 bool cancelled(void* flag, int) { return static_cast<const std::atomic<bool>*>(flag)->load(); }
 
@@ -22,6 +25,19 @@ inline int greyOnWhite(QRgb pixel, bool premultiplied) {
   if (a == 255) return qGray(pixel);
   const auto over = [a, premultiplied](int c) { return premultiplied ? c + 255 - a : (c * a + 255 * (255 - a)) / 255; };
   return qGray(over(qRed(pixel)), over(qGreen(pixel)), over(qBlue(pixel)));
+}
+
+// Whether most of a grey picture is darker than middle grey: a line on a
+// dark ground, whose text is light.
+bool onDarkGround(Pix* grey) {
+  const int width = pixGetWidth(grey), height = pixGetHeight(grey), wordsPerLine = pixGetWpl(grey);
+  const l_uint32* data = pixGetData(grey);
+  qint64 dark = 0;
+  for (int y = 0; y < height; ++y) {
+    const l_uint32* row = data + static_cast<ptrdiff_t>(y) * wordsPerLine;
+    for (int x = 0; x < width; ++x) dark += GET_DATA_BYTE(row, x) < 128;
+  }
+  return dark * 2 > qint64(width) * height;
 }
 
 }  // namespace
@@ -78,31 +94,62 @@ PixPicture TextEngine::prepare(const QImage& shot) {
 }
 
 QStringList TextEngine::read(const QImage& shot, const std::atomic<bool>* cancel) {
+  QStringList lines;
+  for (const PixPicture& line : findLines(shot)) {
+    if (cancel && cancel->load()) return {};
+    if (auto text = readLine(line.get(), cancel)) lines << *text;
+  }
+  return lines;
+}
+
+std::vector<PixPicture> TextEngine::findLines(const QImage& shot) {
+  std::vector<PixPicture> lines;
   const PixPicture page = prepare(shot);
-  if (!page) return {};
+  if (!page) return lines;
+  api_->SetPageSegMode(tesseract::PSM_AUTO);
   api_->SetImage(page.get());
+  api_->SetSourceResolution(pageResolution);
+  const std::unique_ptr<tesseract::PageIterator> it(api_->AnalyseLayout());
+  if (it) {
+    do {
+      int left = 0, top = 0;
+      if (Pix* line = it->GetImage(tesseract::RIL_TEXTLINE, linePadding, page.get(), &left, &top)) {
+        lines.emplace_back(line);
+      }
+    } while (it->Next(tesseract::RIL_TEXTLINE));
+  }
+  api_->Clear();
+  return lines;
+}
+
+std::optional<QString> TextEngine::readLine(Pix* line, const std::atomic<bool>* cancel) {
+  if (!line) return std::nullopt;
+  // The recogniser expects dark text on light paper. It reads a line that
+  // comes out unsure a second time, turned over; light text on a dark panel
+  // is turned over here instead, which saves that second reading.
+  if (onDarkGround(line)) pixInvert(line, line);
+  // A line as it was found, with no layout of its own: what reading the
+  // whole page does with each of its lines.
+  api_->SetPageSegMode(tesseract::PSM_RAW_LINE);
+  api_->SetImage(line);
   api_->SetSourceResolution(pageResolution);
   tesseract::ETEXT_DESC monitor;
   if (cancel) {
     monitor.cancel = &cancelled;
     monitor.cancel_this = const_cast<std::atomic<bool>*>(cancel);
   }
-  QStringList lines;
+  std::optional<QString> read;
   if (api_->Recognize(&monitor) == 0 && !(cancel && cancel->load())) {
     const std::unique_ptr<tesseract::ResultIterator> it(api_->GetIterator());
-    if (it) {
-      do {
-        const std::unique_ptr<char[]> text(it->GetUTF8Text(tesseract::RIL_TEXTLINE));
-        if (!text || it->Confidence(tesseract::RIL_TEXTLINE) < confidenceFloor) continue;
-        QString line = QString::fromUtf8(text.get());
-        // Every line ends in a line break, the last of a paragraph in two.
-        while (line.endsWith(u'\n')) line.chop(1);
-        // Noise can make a "line" of no word at all, with a high confidence.
-        if (!line.trimmed().isEmpty()) lines << line;
-      } while (it->Next(tesseract::RIL_TEXTLINE));
+    const std::unique_ptr<char[]> text(it ? it->GetUTF8Text(tesseract::RIL_TEXTLINE) : nullptr);
+    if (text && it->Confidence(tesseract::RIL_TEXTLINE) >= confidenceFloor) {
+      QString found = QString::fromUtf8(text.get());
+      // Every line ends in a line break, the last of a paragraph in two.
+      while (found.endsWith(u'\n')) found.chop(1);
+      // Noise can make a "line" of no word at all, with a high confidence.
+      if (!found.trimmed().isEmpty()) read = found;
     }
   }
-  // The page and its results are large; nothing of them is needed again.
   api_->Clear();
-  return lines;
+  return read;
 }

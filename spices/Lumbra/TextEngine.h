@@ -3,9 +3,10 @@
 #include <QImage>
 #include <QStringList>
 
-
 #include <atomic>
 #include <memory>
+#include <optional>
+#include <vector>
 
 struct Pix;
 namespace tesseract {
@@ -32,9 +33,18 @@ class TextEngine {
   static bool initialise(tesseract::TessBaseAPI& api);
 
   // The lines of text in `shot`, in reading order, each as read but without
-  // its line break; lines under the floor, and lines of no word, are left out. Gives up, answering nothing,
-  // soon after `cancel` turns true.
+  // its line break; lines under the floor, and lines of no word, are left out.
+  // Gives up, answering nothing, soon after `cancel` turns true.
   QStringList read(const QImage& shot, const std::atomic<bool>* cancel = nullptr);
+
+  // The two halves of read(), so that several engines can share one shot:
+  // the shot's text lines in reading order, as pictures cut out of the
+  // prepared page, found by this engine's layout pass...
+  std::vector<PixPicture> findLines(const QImage& shot);
+  // ...and one such line read by any engine (which may change the picture):
+  // its text, or none when it is under the floor, holds no word, or `cancel`
+  // turned true.
+  std::optional<QString> readLine(Pix* line, const std::atomic<bool>* cancel = nullptr);
 
   // What the engine reads: grey, transparent parts as white paper, at twice
   // the size (light text on dark is missed at the screen's own size). Made on

@@ -2,7 +2,8 @@
 
 #include "spices/Zandor/AudioDevice.h"
 
-#include <QAbstractListModel>
+#include "kit/KeyedListModel.h"
+
 #include <QList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -11,7 +12,7 @@
 // only the rows whose entries changed, so a row (and whether the pointer is
 // over it) lasts while its device stays in the list. The role "device" is the
 // entry.
-class DeviceRows : public QAbstractListModel {
+class DeviceRows : public KeyedListBase {
   Q_OBJECT
   QML_ELEMENT
   // A list of audioDevice; anything else in it is left out.
@@ -19,23 +20,22 @@ class DeviceRows : public QAbstractListModel {
   Q_PROPERTY(int count READ count NOTIFY devicesChanged)
 
  public:
-  enum Role { DeviceRole = Qt::UserRole + 1 };
+  static constexpr int DeviceRole = RowRole;
 
-  using QAbstractListModel::QAbstractListModel;
+  explicit DeviceRows(QObject* parent = nullptr) : KeyedListBase("device", parent) {}
 
-  int rowCount(const QModelIndex& parent = {}) const override;
-  QVariant data(const QModelIndex& index, int role) const override;
-  QHash<int, QByteArray> roleNames() const override;
-
-  const QList<AudioDevice>& devices() const { return rows_; }
+  const QList<AudioDevice>& devices() const { return rows_.list(); }
   void setDevices(const QList<AudioDevice>& devices);
   QVariantList deviceList() const;
   void setDeviceList(const QVariantList& devices);
-  int count() const { return int(rows_.size()); }
 
  signals:
   void devicesChanged();
 
+ protected:
+  int keyedCount() const override { return rows_.count(); }
+  QVariant keyedRow(int row) const override { return rows_.at(row); }
+
  private:
-  QList<AudioDevice> rows_;
+  KeyedRows<AudioDevice> rows_{this};
 };

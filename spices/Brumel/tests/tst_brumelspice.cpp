@@ -340,6 +340,24 @@ class TestBrumelSpice : public QObject {
     QCOMPARE(f.visiblePreviews(), QStringList({"third", "second", "first"}));
   }
 
+  // Another spice (the screenshot tool) copying through the same clipboard:
+  // each copy is one entry, a repeated one refreshes it, a picture is an image.
+  void anotherSpicesCopyIsOneEntry() {
+    BrumelFixture f;
+    f.board.writeString("read in a shot");
+    f.tick();
+    f.board.writeString("read in a shot");
+    f.tick();
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    f.board.writeImage(picture);
+    f.tick();
+    QCOMPARE(f.spice.items().size(), 2);
+    QCOMPARE(f.spice.items()[0].kind, Wound::Kind::Text);
+    QCOMPARE(f.spice.items()[0].text, QString("read in a shot"));
+    QCOMPARE(f.spice.items()[1].kind, Wound::Kind::Image);
+  }
+
   void putBackOfAFileWritesItsPath() {
     BrumelFixture f;
     f.board.copyUrls({QUrl::fromLocalFile("/home/tea/plan.txt")});

@@ -9,10 +9,10 @@ namespace {
 // "/" after a folder and "!" after an item that could not be read.
 QStringList walked(const QString& root, int limit = 1000, const std::stop_token& stop = {}) {
   QStringList items;
-  FileWalk::beneath(QFile::encodeName(root), limit, stop, [&](const FTSENT& item) {
-    QString name = QFile::decodeName(item.fts_path).mid(root.size() + 1);
-    if (item.fts_info == FTS_D) name += u'/';
-    if (item.fts_info == FTS_NS) name += u'!';
+  FileWalk::beneath(QFile::encodeName(root), limit, stop, [&](const FileWalk::Item& item) {
+    QString name = QFile::decodeName(item.path).mid(root.size() + 1);
+    if (item.info == FTS_D) name += u'/';
+    if (item.info == FTS_NS) name += u'!';
     items << name;
   });
   items.sort();
@@ -107,7 +107,7 @@ class TestFileWalk : public QObject {
     QCOMPARE(walked(root, 10).size(), 10);
     std::stop_source stop;
     int seen = 0;
-    const int items = FileWalk::beneath(QFile::encodeName(root), 1000, stop.get_token(), [&](const FTSENT&) {
+    const int items = FileWalk::beneath(QFile::encodeName(root), 1000, stop.get_token(), [&](const FileWalk::Item&) {
       if (++seen == 3) stop.request_stop();
     });
     QCOMPARE(items, 3);

@@ -11,19 +11,37 @@
 
 namespace {
 
-// The nice value of each thread of this process.
-QList<int> threadNiceness() {
-  QList<int> values;
+struct ThreadStat {
+  int niceness = 0;
+  qint64 userTicks = 0;
+};
+
+// Each thread of this process by its id: its nice value and processor time.
+QHash<QString, ThreadStat> threadStats() {
+  QHash<QString, ThreadStat> stats;
   const QDir tasks(QStringLiteral("/proc/self/task"));
   for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
     QFile stat(tasks.filePath(task + QStringLiteral("/stat")));
     if (!stat.open(QIODevice::ReadOnly)) continue;
-    // Fields after the parenthesised name; the nice value is the 19th field.
+    // Fields after the parenthesised name: the user time is the 14th field,
+    // the nice value the 19th.
     const QByteArray line = stat.readAll();
     const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() > 16) values << fields[16].toInt();
+    if (fields.size() > 16) stats.insert(task, {fields[16].toInt(), fields[11].toLongLong()});
   }
+  return stats;
+}
+
+QList<int> threadNiceness() {
+  QList<int> values;
+  for (const ThreadStat& s : threadStats()) values << s.niceness;
   return values;
+}
+
+QStringList longPage(int rows) {
+  QStringList page;
+  for (int i = 1; i <= rows; ++i) page << QStringLiteral("Row %1 holds words that take a while to read").arg(i);
+  return page;
 }
 
 QHash<QUuid, QStringList> answers(const QSignalSpy& spy) {
@@ -77,10 +95,31 @@ class TestTesseractRecogniser : public QObject {
     QCOMPARE(niceness.count(ours) + readers, niceness.size());
   }
 
+  // A shot that waits alone is read on both threads, its lines in order.
+  void readsALoneShotOnBothThreads() {
+    TesseractRecogniser recogniser;
+    QSignalSpy spy(&recogniser, &Recogniser::recognised);
+    const QStringList page = longPage(30);
+    const QImage picture = textPicture(page, {1280, 800}, Qt::black, Qt::white);
+    // The first shot loads the engines; the second is the one watched.
+    recogniser.recognise(QUuid::createUuid(), picture);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 60000);
+    const auto before = threadStats();
+    recogniser.recognise(QUuid::createUuid(), picture);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 60000);
+    QCOMPARE(spy.last()[1].toStringList(), page);
+    const int readerNiceness = getpriority(PRIO_PROCESS, 0) + TesseractRecogniser::niceness;
+    int worked = 0;
+    const auto after = threadStats();
+    for (auto it = after.begin(); it != after.end(); ++it) {
+      // Each thread reads about half of a page of a second or more: far over 5 ticks.
+      if (it->niceness == readerNiceness && it->userTicks - before.value(it.key()).userTicks >= 5) ++worked;
+    }
+    QCOMPARE(worked, TesseractRecogniser::concurrency);
+  }
+
   void canGoWhileReading() {
-    QStringList screen;
-    for (int i = 1; i <= 30; ++i) screen << QStringLiteral("Row %1 holds words that take a while to read").arg(i);
-    const QImage picture = textPicture(screen, {1280, 800}, Qt::black, Qt::white);
+    const QImage picture = textPicture(longPage(30), {1280, 800}, Qt::black, Qt::white);
     auto recogniser = std::make_unique<TesseractRecogniser>();
     QSignalSpy gone(recogniser.get(), &Recogniser::recognised);
     for (int i = 0; i < 6; ++i) recogniser->recognise(QUuid::createUuid(), picture);

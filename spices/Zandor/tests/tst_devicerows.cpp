@@ -65,7 +65,9 @@ class TestDeviceRows : public QObject {
     QCOMPARE(changed.size(), 1);
     if (resets) return;
     // A row that stays is the same row, now holding its device's new entry.
-    for (const auto& [index, id] : kept) {
+    for (const auto& entry : kept) {
+      const QPersistentModelIndex& index = entry.first;
+      const auto id = entry.second;  // a plain variable: clang 14 cannot capture a structured binding
       if (!index.isValid()) {
         const auto next = devices(after);
         QVERIFY(std::none_of(next.begin(), next.end(), [id](const AudioDevice& d) { return d.id == id; }));

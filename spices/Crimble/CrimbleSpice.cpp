@@ -1,0 +1,156 @@
+#include "spices/Crimble/CrimbleSpice.h"
+
+#include "kit/Clock.h"
+#include "kit/Defaults.h"
+#include "kit/Observable.h"
+#include "platform/Files.h"
+#include "platform/PlatformWords.h"
+#include "spices/Crimble/ShelfSizes.h"
+#include "spices/Crimble/linux/QuickPanelHost.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
+
+#include <algorithm>
+
+SpiceIdentity CrimbleSpice::identity() {
+  return {QStringLiteral("crimble"),
+          tr("Crimble"),
+          PlatformWords::shelfRole(),
+          PlatformWords::shelfSummary(),
+          tr("A cinnamon quill is bark rolled into a strip that sits along a ledge. So does this."),
+          Wave::Three,
+          false};
+}
+
+CrimbleSpice::CrimbleSpice(const Context& context, std::unique_ptr<PanelHost> host, QObject* parent)
+    : Spice(identity(), parent),
+      clock_(context.clock),
+      defaults_(context.defaults),
+      files_(context.desktop.files),
+      host_(host ? std::move(host) : std::make_unique<QuickPanelHost>(context)) {
+  // Anything stored that is not a Bool counts as nothing stored; the
+  // assignment writes the Bool back either way.
+  const QVariant stored = defaults_ ? defaults_->object(QLatin1String(showShelfKey)) : QVariant();
+  setShowShelf(stored.typeId() == QMetaType::Bool ? stored.toBool() : true);
+}
+
+CrimbleSpice::~CrimbleSpice() = default;
+
+QUrl CrimbleSpice::dashboard() const { return QUrl(QStringLiteral("qrc:/qt/qml/Orvik/Crimble/CrimblePanel.qml")); }
+
+QUrl CrimbleSpice::menuSection() const {
+  return QUrl(QStringLiteral("qrc:/qt/qml/Orvik/Crimble/CrimbleMenuSection.qml"));
+}
+
+void CrimbleSpice::seedDemo(const DemoContent& demo) {
+  if (demo.files) stage(*demo.files);
+}
+
+void CrimbleSpice::steep() {
+  if (showShelf_) present();
+}
+
+void CrimbleSpice::rest() {
+  dropPanel();
+  clear();
+}
+
+void CrimbleSpice::setShowShelf(bool show) {
+  if (assign(showShelf_, show)) emit showShelfChanged();
+  if (defaults_) defaults_->setBool(QLatin1String(showShelfKey), show);
+  if (show) {
+    present();
+  } else {
+    dropPanel();
+  }
+}
+
+// Made and placed once; a panel that exists is only brought to the front.
+void CrimbleSpice::present() {
+  if (!isEnabled()) return;
+  if (panel_) {
+    panel_->orderFront();
+    return;
+  }
+  auto panel = std::make_unique<ShelfPanel>(host_->makeWindow(*this, ShelfPanel::size));
+  panel->position(host_->mainScreen());
+  panel->orderFront();
+  panel_ = std::move(panel);
+}
+
+void CrimbleSpice::dropPanel() {
+  if (!panel_) return;
+  panel_->orderOut();
+  panel_.reset();
+}
+
+void CrimbleSpice::stage(const QList<QUrl>& urls) {
+  bool added = false;
+  for (const QUrl& url : urls) {
+    const bool held = std::any_of(staged_.cbegin(), staged_.cend(), [&url](const Staged& s) { return s.url == url; });
+    if (held) continue;
+    staged_.append(Staged(url, clock_->wallNow()));
+    added = true;
+    emit stagedChanged();
+  }
+  if (staged_.size() > capacity) {
+    staged_.remove(0, staged_.size() - capacity);
+    emit stagedChanged();
+  }
+  if (added) measure();
+}
+
+void CrimbleSpice::remove(const Staged& item) {
+  const bool removed = staged_.removeIf([&item](const Staged& s) { return s.id == item.id; }) > 0;
+  emit stagedChanged();
+  if (removed) measure();
+}
+
+void CrimbleSpice::clear() {
+  staged_.clear();
+  emit stagedChanged();
+  measure();
+}
+
+void CrimbleSpice::reveal(const Staged& item) {
+  if (files_) files_->reveal(item.url);
+}
+
+void CrimbleSpice::measure() {
+  const quint64 round = ++measureRound_;
+  if (staged_.isEmpty()) {
+    takeSizes(round, 0, {});
+    return;
+  }
+  QList<QUrl> urls;
+  urls.reserve(staged_.size());
+  for (const Staged& s : staged_) urls.append(s.url);
+  // The answer goes through the application object, which outlives every job,
+  // and reaches the spice only if it still exists.
+  QPointer<CrimbleSpice> self(this);
+  QThreadPool::globalInstance()->start([self, round, urls] {
+    const ShelfSizes::Sizes sizes = ShelfSizes::measure(urls);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [self, round, sizes] {
+          if (self) self->takeSizes(round, sizes.total, sizes.folders);
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void CrimbleSpice::takeSizes(quint64 round, qint64 total, const QList<QUrl>& folders) {
+  if (round != measureRound_) return;
+  if (assign(totalBytes_, total)) emit totalBytesChanged();
+  // A name alone cannot tell a folder; the stat can, so its picture follows.
+  bool changed = false;
+  const QIcon folder = folders.isEmpty() ? QIcon() : Staged::folderIcon();
+  for (Staged& s : staged_) {
+    if (folder.isNull() || !folders.contains(s.url) || s.icon.cacheKey() == folder.cacheKey()) continue;
+    s.icon = folder;
+    changed = true;
+  }
+  if (changed) emit stagedChanged();
+}

@@ -1,0 +1,81 @@
+#include "spices/Crimble/linux/QuickPanelHost.h"
+
+#include "kit/Orvik.h"
+#include "kit/QmlSetup.h"
+#include "spices/Crimble/CrimbleSpice.h"
+#include "spices/Crimble/linux/X11Panel.h"
+
+#include <QGuiApplication>
+#include <QPainterPath>
+#include <QQmlEngine>
+#include <QQmlError>
+#include <QQuickView>
+#include <QScreen>
+
+namespace {
+
+constexpr qreal cornerRadius = 18;
+
+// The strip's rounded shape, for a window manager without a compositor.
+QRegion roundedShape(QSize size) {
+  QPainterPath path;
+  path.addRoundedRect(QRectF(QPointF(), QSizeF(size)), cornerRadius, cornerRadius);
+  return QRegion(path.toFillPolygon().toPolygon());
+}
+
+class QuickPanelWindow final : public PanelWindow {
+ public:
+  QuickPanelWindow(const Context& context, CrimbleSpice& spice, QSize size) : view_(&engine_, nullptr) {
+    prepareEngine(&engine_, context);
+    view_.setTitle(spice.name());
+    view_.setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    // Mapped with a user time of 0, which tells the window manager not to focus it.
+    view_.setProperty("_q_showWithoutActivating", true);
+    view_.setResizeMode(QQuickView::SizeRootObjectToView);
+    view_.resize(size);
+    if (X11Panel::compositorRuns()) {
+      QSurfaceFormat format = view_.requestedFormat();
+      format.setAlphaBufferSize(8);
+      view_.setFormat(format);
+      view_.setColor(Qt::transparent);
+    } else {
+      view_.setColor(Orvik::kettle());
+      view_.setMask(roundedShape(size));
+    }
+    view_.setInitialProperties({{QStringLiteral("spice"), QVariant::fromValue(&spice)}});
+    view_.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Orvik/Crimble/ShelfView.qml")));
+    if (view_.status() == QQuickView::Error || !view_.rootObject()) {
+      QStringList lines;
+      for (const QQmlError& error : view_.errors()) lines << error.toString();
+      qCritical("Orvik: the shelf's view did not load: %s", qPrintable(lines.join(u'\n')));
+    }
+    view_.setPosition(0, 0);
+    view_.create();
+    X11Panel::floatEverywhere(view_.winId());
+  }
+
+  QSize size() const override { return view_.size(); }
+  QPoint position() const override { return view_.position(); }
+  void move(QPoint topLeft) override { view_.setPosition(topLeft); }
+  void orderFront() override {
+    view_.show();
+    view_.raise();
+  }
+  void orderOut() override { view_.hide(); }
+
+ private:
+  QQmlEngine engine_;  // made first, gone last
+  QQuickView view_;
+};
+
+}  // namespace
+
+std::optional<ShelfScreen> QuickPanelHost::mainScreen() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return std::nullopt;
+  return ShelfScreen{screen->geometry(), screen->availableGeometry(), topInset()};
+}
+
+std::unique_ptr<PanelWindow> QuickPanelHost::makeWindow(CrimbleSpice& spice, QSize size) {
+  return std::make_unique<QuickPanelWindow>(context_, spice, size);
+}

@@ -1,0 +1,179 @@
+#include "spices/Drummet/DrummetSpice.h"
+
+#include "kit/Clock.h"
+#include "kit/Observable.h"
+#include "platform/Files.h"
+#include "spices/Drummet/HomeScanSource.h"
+
+#include <QCoreApplication>
+#include <QSet>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+SpiceIdentity DrummetSpice::identity() {
+  return {QStringLiteral("drummet"),
+          tr("Drummet"),
+          tr("Storage & Uninstall"),
+          tr("Finds what is large, cached or left behind, and puts it in the Trash."),
+          tr("Drummet is what you are handed after the meal to clear everything up. Same job here."),
+          Wave::Two,
+          false};
+}
+
+DrummetSpice::DrummetSpice(const Context& context, std::shared_ptr<ScanSource> source, QObject* parent)
+    : Spice(identity(), parent),
+      clock_(context.clock),
+      files_(context.desktop.files),
+      source_(source ? std::move(source) : std::make_shared<HomeScanSource>(context.environment)) {
+  if (const auto* app = QCoreApplication::instance())
+    connect(app, &QCoreApplication::aboutToQuit, this, [this] { stop_.request_stop(); });
+}
+
+DrummetSpice::~DrummetSpice() {
+  stop_.request_stop();
+  pool_.waitForDone();
+}
+
+void DrummetSpice::steep() {}
+
+// A scan under way goes on and delivers its findings when it ends.
+void DrummetSpice::rest() {
+  findings_.clear();
+  emit findingsChanged();
+  setScanning(false);
+}
+
+void DrummetSpice::seedDemo(const DemoContent& demo) {
+  Q_UNUSED(demo)
+  scan();
+}
+
+void DrummetSpice::scan() {
+  if (isScanning_) return;
+  setScanning(true);
+  findings_.clear();
+  emit findingsChanged();
+  // The spice waits for its jobs before it goes, so `this` outlives the job;
+  // the hand-back is an event for the spice, dropped if it is gone by then.
+  pool_.start([this, source = source_, now = clock_->wallNow(), stop = stop_.get_token()] {
+    // This thread's alone, and threads it starts inherit it; never raised
+    // (Qt's thread priorities change nothing under Linux's normal policy).
+    const pid_t thread = gettid();
+    setpriority(PRIO_PROCESS, thread, std::max(getpriority(PRIO_PROCESS, thread), scanNiceness));
+    QList<Finding> found = source->run(now, stop);
+    QMetaObject::invokeMethod(
+        this, [this, found = std::move(found)]() mutable { deliver(std::move(found)); }, Qt::QueuedConnection);
+  });
+}
+
+void DrummetSpice::deliver(QList<Finding> found) {
+  if (assign(findings_, std::move(found))) emit findingsChanged();
+  setScanning(false);
+}
+
+void DrummetSpice::setScanning(bool on) {
+  if (assign(isScanning_, on)) emit isScanningChanged();
+}
+
+void DrummetSpice::toggle(const Finding& finding) {
+  const auto it = std::find_if(findings_.begin(), findings_.end(),
+                               [&](const Finding& f) { return f.id == finding.id; });
+  if (it == findings_.end()) return;
+  it->selected = !it->selected;
+  emit findingsChanged();
+}
+
+void DrummetSpice::setAll(bool value) {
+  for (Finding& f : findings_) {
+    if (!showing_ || f.kind == *showing_) f.selected = value;
+  }
+  emit findingsChanged();
+}
+
+void DrummetSpice::clear() {
+  QList<std::pair<QUrl, qint64>> requested;
+  QList<QUrl> urls;
+  for (const Finding& f : findings_) {
+    if (!f.selected) continue;
+    requested.append({f.url, f.bytes});
+    urls << f.url;
+  }
+  if (urls.isEmpty()) return;
+  // Dropped by the Trash if the spice is gone; what was moved stays moved.
+  files_->moveToTrash(urls, this, [this, requested](const QList<QUrl>& moved) { settle(requested, moved); });
+}
+
+// By URL, so it applies to the current findings, a newer scan's too.
+void DrummetSpice::settle(const QList<std::pair<QUrl, qint64>>& requested, const QList<QUrl>& moved) {
+  const QSet<QUrl> gone(moved.begin(), moved.end());
+  if (findings_.removeIf([&](const Finding& f) { return gone.contains(f.url); }) > 0) emit findingsChanged();
+  qint64 reclaimed = 0;
+  for (const auto& [url, bytes] : requested) {
+    if (gone.contains(url)) reclaimed += bytes;
+  }
+  if (assign(lastReclaimed_, reclaimed)) emit lastReclaimedChanged();
+}
+
+void DrummetSpice::reveal(const Finding& finding) { files_->reveal(finding.url); }
+
+void DrummetSpice::setShowing(std::optional<Finding::Kind> kind) {
+  if (assign(showing_, kind)) emit showingChanged();
+}
+
+QList<Finding> DrummetSpice::visible() const {
+  QList<Finding> shown;
+  std::copy_if(findings_.begin(), findings_.end(), std::back_inserter(shown),
+               [this](const Finding& f) { return !showing_ || f.kind == *showing_; });
+  std::stable_sort(shown.begin(), shown.end(), [](const Finding& a, const Finding& b) { return a.bytes > b.bytes; });
+  return shown;
+}
+
+qint64 DrummetSpice::selectedBytes() const {
+  qint64 bytes = 0;
+  for (const Finding& f : findings_) {
+    if (f.selected) bytes += f.bytes;
+  }
+  return bytes;
+}
+
+qint64 DrummetSpice::total(Finding::Kind kind) const {
+  qint64 bytes = 0;
+  for (const Finding& f : findings_) {
+    if (f.kind == kind) bytes += f.bytes;
+  }
+  return bytes;
+}
+
+qint64 DrummetSpice::totalBytes() const {
+  qint64 bytes = 0;
+  for (const Finding& f : findings_) bytes += f.bytes;
+  return bytes;
+}
+
+QVariantList DrummetSpice::findingList() const {
+  QVariantList list;
+  list.reserve(findings_.size());
+  for (const Finding& f : findings_) list.append(QVariant::fromValue(f));
+  return list;
+}
+
+QString DrummetSpice::showingName() const { return showing_ ? Finding::rawValue(*showing_) : QString(); }
+
+void DrummetSpice::setShowingName(const QString& raw) {
+  if (raw.isEmpty()) return setShowing(std::nullopt);
+  if (const auto kind = Finding::kindFromRawValue(raw)) setShowing(kind);
+}
+
+QVariantMap DrummetSpice::totalMap() const {
+  QVariantMap totals;
+  for (const Finding::Kind kind : Finding::allKinds()) totals.insert(Finding::rawValue(kind), total(kind));
+  return totals;
+}
+
+QUrl DrummetSpice::dashboard() const { return QUrl(QStringLiteral("qrc:/qt/qml/Orvik/Drummet/DrummetPanel.qml")); }
+QUrl DrummetSpice::menuSection() const {
+  return QUrl(QStringLiteral("qrc:/qt/qml/Orvik/Drummet/DrummetMenuSection.qml"));
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "kit/Context.h"
+#include "kit/Spice.h"
+#include "spices/Drummet/Finding.h"
+#include "spices/Drummet/ScanSource.h"
+#include "spices/Drummet/Scanner.h"
+
+#include <QList>
+#include <QThreadPool>
+#include <QUrl>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <memory>
+#include <optional>
+#include <stop_token>
+#include <utility>
+
+class Clock;
+class Files;
+
+// The storage clean-up: on request it scans the home folder in the
+// background, keeps what it found, lets the user choose among the findings
+// by kind and moves the chosen ones to the Trash, never deleting anything.
+// Idle, it runs nothing; it stores nothing between launches.
+class DrummetSpice : public Spice {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Spices are made by the shell")
+  Q_PROPERTY(QVariantList findings READ findingList NOTIFY findingsChanged)
+  Q_PROPERTY(bool isScanning READ isScanning NOTIFY isScanningChanged)
+  // Byte counts reach QML as numbers, exact up to 2^53 bytes.
+  Q_PROPERTY(double lastReclaimed READ lastReclaimed NOTIFY lastReclaimedChanged)
+  // The kind shown, as its raw value; empty for every kind.
+  Q_PROPERTY(QString showing READ showingName WRITE setShowingName NOTIFY showingChanged)
+  Q_PROPERTY(double selectedBytes READ selectedBytes NOTIFY findingsChanged)
+  // The sum over every finding, and each kind's (raw value to bytes, every kind).
+  Q_PROPERTY(double totalBytes READ totalBytes NOTIFY findingsChanged)
+  Q_PROPERTY(QVariantMap totals READ totalMap NOTIFY findingsChanged)
+
+ public:
+  static constexpr qint64 largeFileFloor = Scanner::largeFileFloor;
+  // The nice value a scan runs at, its walking threads too: behind what the
+  // user is doing, for the processor and the disk alike, yet never starved
+  // the way the idle policy can be, so a scan told to stop sees it at once.
+  static constexpr int scanNiceness = 10;
+
+  // `source` is for tests; without one the spice scans this user's places.
+  explicit DrummetSpice(const Context& context, std::shared_ptr<ScanSource> source = nullptr,
+                        QObject* parent = nullptr);
+  // Stops a scan still under way and waits for it.
+  ~DrummetSpice() override;
+
+  void steep() override;
+  void rest() override;
+  QUrl dashboard() const override;
+  QUrl menuSection() const override;
+  void seedDemo(const DemoContent& demo) override;
+
+  // Largest first, less what has gone to the Trash.
+  const QList<Finding>& findings() const { return findings_; }
+  bool isScanning() const { return isScanning_; }
+  qint64 lastReclaimed() const { return lastReclaimed_; }
+  std::optional<Finding::Kind> showing() const { return showing_; }
+  void setShowing(std::optional<Finding::Kind> kind);
+
+  // The findings of the kind shown (all of them when none is), largest
+  // first; equal sizes keep their order.
+  QList<Finding> visible() const;
+  // Every selected finding, whatever is shown.
+  qint64 selectedBytes() const;
+  qint64 total(Finding::Kind kind) const;
+  qint64 totalBytes() const;
+
+  // Starts a scan in the background unless one runs.
+  Q_INVOKABLE void scan();
+  // Flips the choice of the current finding with this one's id, if any.
+  Q_INVOKABLE void toggle(const Finding& finding);
+  // Chooses, or leaves out, every finding of the kind shown.
+  Q_INVOKABLE void setAll(bool value);
+  // Moves every chosen finding, of every kind, to the Trash.
+  Q_INVOKABLE void clear();
+  // Shows the finding's item in the file manager.
+  Q_INVOKABLE void reveal(const Finding& finding);
+
+  QVariantList findingList() const;
+  QString showingName() const;
+  // A kind's raw value, or empty for every kind; any other text is ignored.
+  void setShowingName(const QString& raw);
+  QVariantMap totalMap() const;
+
+ signals:
+  void findingsChanged();
+  void isScanningChanged();
+  void lastReclaimedChanged();
+  void showingChanged();
+
+ private:
+  static SpiceIdentity identity();
+  void setScanning(bool on);
+  void deliver(QList<Finding> found);
+  void settle(const QList<std::pair<QUrl, qint64>>& requested, const QList<QUrl>& moved);
+
+  Clock* clock_;
+  Files* files_;
+  std::shared_ptr<ScanSource> source_;
+  QList<Finding> findings_;
+  bool isScanning_ = false;
+  qint64 lastReclaimed_ = 0;
+  std::optional<Finding::Kind> showing_;
+  // Requested when the program quits, never by a rest: the spice waits for
+  // its scans when it goes, and one with seconds to go would hold up the exit.
+  std::stop_source stop_;
+  QThreadPool pool_;  // the scans; its threads keep the scan's nice value
+};

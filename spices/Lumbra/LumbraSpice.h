@@ -1,0 +1,98 @@
+#pragma once
+
+#include "kit/Context.h"
+#include "kit/Spice.h"
+#include "spices/Lumbra/Capture.h"
+#include "spices/Lumbra/CaptureTool.h"
+#include "spices/Lumbra/Recogniser.h"
+#include "spices/Lumbra/SavePanel.h"
+
+#include <QList>
+
+#include <memory>
+#include <optional>
+
+class Clock;
+class Pasteboard;
+
+// What the screenshot spice works through; tests give fakes, and a part left
+// out is the desktop's own.
+struct LumbraParts {
+  std::unique_ptr<CaptureTool> tool;
+  std::unique_ptr<Recogniser> recogniser;
+  std::unique_ptr<SavePanel> savePanel;
+};
+
+// The screenshot tool: runs the desktop's screenshot program for a region, a
+// window or the whole screen, keeps the newest `capacity` shots in memory,
+// reads the text of each new one in the background and copies or saves them.
+// It stores nothing; a shot reaches the disk only when the user saves it.
+class LumbraSpice : public Spice {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Spices are made by the shell")
+  // How many shots are kept; views list them through CaptureList.
+  Q_PROPERTY(int captureCount READ captureCount NOTIFY capturesChanged)
+  // The last failed launch of the screenshot program; empty when there is none.
+  Q_PROPERTY(QString lastError READ lastErrorText NOTIFY lastErrorChanged)
+
+ public:
+  static constexpr int capacity = 20;
+
+  explicit LumbraSpice(const Context& context, LumbraParts parts = {}, QObject* parent = nullptr);
+  ~LumbraSpice() override;
+
+  void steep() override;
+  void rest() override;
+  QUrl dashboard() const override;
+  QUrl menuSection() const override;
+  void seedDemo(const DemoContent& demo) override;
+
+  // Newest first. capturesChanged() follows every change, also a change of
+  // one shot and a removal that removes nothing.
+  const QList<Capture>& captures() const { return captures_; }
+  int captureCount() const { return static_cast<int>(captures_.size()); }
+  const std::optional<QString>& lastError() const { return lastError_; }
+  QString lastErrorText() const { return lastError_.value_or(QString()); }
+
+  // Each starts a run of the screenshot program and returns at once.
+  Q_INVOKABLE void captureRegion();
+  Q_INVOKABLE void captureWindow();
+  Q_INVOKABLE void captureScreen();
+  // Adds a picture from elsewhere as a new shot, as if it had been taken.
+  void load(const QImage& image);
+
+  // Put the shot's picture, or its text (nothing for a shot without text),
+  // on the clipboard.
+  Q_INVOKABLE void copyImage(const Capture& capture);
+  Q_INVOKABLE void copyText(const Capture& capture);
+  // Asks where, and writes the shot there as PNG; a failed write is shown.
+  Q_INVOKABLE void save(const Capture& capture);
+  Q_INVOKABLE void forget(const Capture& capture);
+
+  // A shot's time as the views and the saved file's name write it: the
+  // locale's time with seconds, without its zone.
+  Q_INVOKABLE static QString timeText(const QDateTime& moment);
+  // What the save panel proposes: "Lumbra ", the date and time, ".png", with
+  // nothing in it that a file name cannot hold (a date's slashes would make folders).
+  static QString suggestedName(const QDateTime& takenAt);
+
+ signals:
+  void capturesChanged();
+  void lastErrorChanged();
+
+ private:
+  static SpiceIdentity identity();
+  // The desktop's own parts for those `parts` leaves out: made here alone.
+  static LumbraParts completed(LumbraParts parts);
+  void add(const QImage& image);
+  void finish(const QUuid& id, const std::optional<QString>& text);
+  void failedToStart(const QString& tool, const QString& reason);
+
+  Clock* clock_;
+  Pasteboard* pasteboard_;
+  LumbraParts parts_;
+  QList<Capture> captures_;
+  std::optional<QString> lastError_;
+  bool hasWarmed_ = false;
+};

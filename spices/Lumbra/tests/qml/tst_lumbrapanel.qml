@@ -1,0 +1,190 @@
+import QtQuick
+import QtTest
+import Orvik.Kit
+import Orvik.Lumbra
+
+Item {
+    id: top
+    width: 680
+    height: 760
+
+    Component { id: panelMaker; LumbraPanel { width: 635 } }
+
+    TestCase {
+        name: "LumbraPanel"
+        when: windowShown
+
+        function makePanel() {
+            return createTemporaryObject(panelMaker, top, { spice: rig.makeSpice() })
+        }
+        // The rows in list order, laid out.
+        function rows(panel) {
+            const list = findChild(panel, "list")
+            waitForItemPolished(panel)
+            list.forceLayout()
+            const out = []
+            for (let i = 0; i < list.count; ++i)
+                out.push(list.itemAtIndex(i))
+            return out
+        }
+        // The row's buttons that show, by name, in their order.
+        function actions(row) {
+            return ["copyImage", "copyText", "showText", "save", "remove"].filter(n => findChild(row, n).visible)
+        }
+
+        function test_lineCount_data() {
+            return [
+                { tag: "one line between line feeds", text: "\nX\n\n", shows: "1 lines of text found" },
+                { tag: "an empty line between two", text: "a\n\nb", shows: "2 lines of text found" },
+                { tag: "line feeds only", text: "\n\n", shows: "0 lines of text found" },
+                { tag: "blanks only", text: "  ", shows: "1 lines of text found" },
+                { tag: "nothing found", text: null, shows: "No text in this one" }
+            ]
+        }
+        function test_lineCount(data) {
+            const panel = makePanel()
+            rig.answer(panel.spice, rig.take(panel.spice), data.text)
+            const row = rows(panel)[0]
+            const found = findChild(row, "found")
+            verify(found.visible)
+            compare(found.text, data.shows)
+            compare(found.color, data.text === null ? Orvik.malaiFaint : panel.spice.accent)
+            verify(!findChild(row, "reading").visible)
+            compare(actions(row), data.text === null ? ["copyImage", "save", "remove"]
+                                                     : ["copyImage", "copyText", "showText", "save", "remove"])
+        }
+
+        function test_aShotBeingReadOffersOnlyCopyImageSaveAndRemove() {
+            const panel = makePanel()
+            rig.take(panel.spice)
+            const row = rows(panel)[0]
+            verify(findChild(row, "reading").visible)
+            verify(findChild(row, "progress").running)
+            verify(!findChild(row, "found").visible)
+            compare(actions(row), ["copyImage", "save", "remove"])
+            // Remove sits at the trailing edge, the others at the leading one.
+            const remove = findChild(row, "remove")
+            const copy = findChild(row, "copyImage")
+            verify(remove.mapToItem(row, 0, 0).x > row.width / 2)
+            verify(copy.mapToItem(row, 0, 0).x < row.width / 4)
+        }
+
+        function test_theEmptyBoxStandsForAnEmptyList() {
+            const panel = makePanel()
+            const empty = findChild(panel, "empty")
+            const list = findChild(panel, "list")
+            verify(empty.visible)
+            verify(!list.visible)
+            verify(empty.height >= 260)
+            compare(empty.width, panel.width)
+            rig.take(panel.spice)
+            verify(!empty.visible)
+            verify(list.visible)
+            compare(rows(panel).length, 1)
+            mouseClick(findChild(rows(panel)[0], "remove"))
+            verify(empty.visible)
+            verify(!list.visible)
+        }
+
+        function test_theErrorStaysUnderTheButtonsWhileShotsArrive() {
+            const panel = makePanel()
+            const error = findChild(panel, "error")
+            verify(!error.visible)
+            rig.failNextRun(panel.spice, "maim", "Neither maim nor scrot is installed.")
+            tryVerify(() => error.visible)
+            compare(error.text, "Could not start maim. Neither maim nor scrot is installed.")
+            compare(error.textFormat, Text.PlainText)
+            for (let i = 0; i < 3; ++i)
+                rig.take(panel.spice)
+            verify(error.visible)
+            waitForItemPolished(panel)
+            const buttons = findChild(panel, "region")
+            const list = findChild(panel, "list")
+            verify(error.y > buttons.mapToItem(panel, 0, buttons.height).y)
+            verify(list.y > error.y + error.height)
+        }
+
+        function test_eachButtonCallsItsOperation() {
+            const panel = makePanel()
+            mouseClick(findChild(panel, "region"))
+            mouseClick(findChild(panel, "window"))
+            mouseClick(findChild(panel, "screen"))
+            compare(rig.runs(panel.spice), ["Region", "Window", "Screen"])
+
+            rig.answer(panel.spice, rig.take(panel.spice), "copied words")
+            const row = rows(panel)[0]
+            const before = rig.changeCount()
+            mouseClick(findChild(row, "copyImage"))
+            compare(rig.changeCount(), before + 1)
+            mouseClick(findChild(row, "copyText"))
+            compare(rig.clipboardText(), "copied words")
+            mouseClick(findChild(row, "save"))
+            compare(rig.saves(panel.spice), 1)
+            compare(findChild(row, "save").text, "Save\u2026")
+        }
+
+        function test_theTextOpensScrollsAndStaysOpenWhileShotsArrive() {
+            const panel = makePanel()
+            const lines = []
+            for (let i = 1; i <= 40; ++i)
+                lines.push("Line " + i + " of what the shot holds")
+            const id = rig.take(panel.spice)
+            rig.answer(panel.spice, id, lines.join("\n"))
+            const row = rows(panel)[0]
+            const textPanel = findChild(row, "textPanel")
+            const show = findChild(row, "showText")
+            compare(textPanel.height, 0)
+            compare(show.text, "Show text")
+            mouseClick(show)
+            compare(show.text, "Hide text")
+            tryCompare(textPanel, "height", 181)  // at most 180, and the rule above it
+            const scroll = findChild(row, "textScroll")
+            compare(scroll.height, 180)
+            verify(scroll.contentHeight > scroll.height)
+            compare(findChild(row, "text").text, lines.join("\n"))
+            compare(findChild(row, "text").textFormat, TextEdit.PlainText)
+
+            rig.take(panel.spice)
+            rig.answer(panel.spice, rig.take(panel.spice), "another")
+            const now = rows(panel)
+            compare(now.length, 3)
+            compare(now[2], row)
+            compare(findChild(row, "textPanel").height, 181)
+            compare(findChild(now[0], "textPanel").height, 0)
+
+            // Far out of sight and back, it is still the same row, still open.
+            for (let i = 0; i < 15; ++i)
+                rig.take(panel.spice)
+            const list = findChild(panel, "list")
+            list.positionViewAtBeginning()
+            list.positionViewAtEnd()
+            compare(list.itemAtIndex(17), row)
+            compare(textPanel.height, 181)
+
+            list.positionViewAtIndex(17, ListView.Contain)
+            mouseClick(show)
+            tryCompare(textPanel, "height", 0)
+        }
+
+        // Hovering a capture button fills it with the spice's colour and
+        // darkens its title; a small button only lightens.
+        function test_hover() {
+            const panel = makePanel()
+            rig.take(panel.spice)
+            const button = findChild(panel, "region")
+            mouseMove(button, 5, 5)
+            tryCompare(findChild(button, "fill"), "color", panel.spice.accent)
+            tryCompare(findChild(button, "title"), "color", Orvik.stall)
+            mouseMove(panel, panel.width - 2, 2)
+            tryCompare(findChild(button, "fill"), "color", Orvik.kettle)
+            tryCompare(findChild(button, "title"), "color", Orvik.malai)
+
+            const small = findChild(rows(panel)[0], "copyImage")
+            compare(small.background.color, Qt.rgba(0, 0, 0, 0))
+            compare(small.contentItem.color, Orvik.malaiDim)
+            mouseMove(small, 3, 3)
+            compare(small.background.color, Orvik.kettleHi)
+            compare(small.contentItem.color, Orvik.malai)
+        }
+    }
+}

@@ -1,0 +1,137 @@
+#include "spices/Ostrel/OstrelSpice.h"
+
+#include "kit/Observable.h"
+#include "platform/WindowControl.h"
+#include "platform/Workspace.h"
+#include "spices/Ostrel/SeatGeometry.h"
+
+#include <algorithm>
+
+SpiceIdentity OstrelSpice::identity() {
+  return {QStringLiteral("ostrel"),
+          tr("Ostrel"),
+          tr("Windows"),
+          tr("Sets windows down in a fixed position, by keyboard."),
+          tr("A clove is shaped like a nail, and is pressed into things to hold them together. Ostrel pins windows "
+             "exactly where you put them."),
+          Wave::One,
+          true};
+}
+
+OstrelSpice::OstrelSpice(const Context& context, QObject* parent)
+    : Spice(identity(), parent),
+      clock_(context.clock),
+      trust_(context.desktop.windowTrust),
+      workspace_(context.desktop.workspace),
+      control_(context.desktop.windowControl),
+      monitors_(context.desktop.monitors) {
+  denial_ = askDenial();
+}
+
+OstrelSpice::~OstrelSpice() = default;
+
+QUrl OstrelSpice::dashboard() const { return QUrl(QStringLiteral("qrc:/qt/qml/Orvik/Ostrel/OstrelPanel.qml")); }
+QUrl OstrelSpice::menuSection() const {
+  return QUrl(QStringLiteral("qrc:/qt/qml/Orvik/Ostrel/OstrelMenuSection.qml"));
+}
+
+void OstrelSpice::steep() {
+  readContext(refreshTrust());
+  if (pollTimer_) return;
+  pollTimer_ = clock_->repeating(seconds(2), [this] { readContext(refreshTrust()); });
+}
+
+void OstrelSpice::rest() {
+  pollTimer_.reset();
+  if (assign(frontmost_, std::nullopt)) emit frontmostChanged();
+  screens_.clear();
+  emit screensChanged();
+  placements_.clear();
+  emit placementsChanged();
+}
+
+WindowTrust::Denial OstrelSpice::askDenial() const {
+  return trust_ ? trust_->denial() : WindowTrust::Denial::NoDisplay;
+}
+
+bool OstrelSpice::refreshTrust() {
+  const bool had = hasAccessibility();
+  if (assign(denial_, askDenial())) emit denialChanged();
+  if (had != hasAccessibility()) emit hasAccessibilityChanged();
+  return hasAccessibility();
+}
+
+void OstrelSpice::readContext(bool trusted) {
+  const QList<Monitor> displays = monitors_ ? monitors_->monitors() : QList<Monitor>();
+  QList<ScreenInfo> described;
+  described.reserve(displays.size());
+  for (qsizetype i = 0; i < displays.size(); ++i) described << ScreenInfo::describe(i, displays[i]);
+  if (assign(screens_, std::move(described))) emit screensChanged();
+  const std::optional<WindowInfo> front = trusted ? readFrontmost(displays) : std::nullopt;
+  if (assign(frontmost_, front)) emit frontmostChanged();
+}
+
+std::optional<WindowInfo> OstrelSpice::readFrontmost(const QList<Monitor>& displays) const {
+  if (!workspace_ || !control_) return std::nullopt;
+  const std::optional<RunningApp> app = workspace_->frontmostApplication();
+  if (!app || app->isThisProgram) return std::nullopt;
+  const auto window = control_->focusedWindow(*app);
+  if (!window) return std::nullopt;
+  const std::optional<QString> title = control_->title(*window);
+  const std::optional<QRect> frame = control_->frame(*window);
+  // Its sizes as the display that holds it shows them.
+  const auto display = frame ? SeatGeometry::screenForWindow(frame->topLeft(), displays) : std::nullopt;
+  const qreal scale = display ? displays[*display].scale : displays.isEmpty() ? 1 : displays.first().scale;
+  return WindowInfo::describe(*app, title, frame, scale);
+}
+
+bool OstrelSpice::place(const Seat& seat) {
+  if (askDenial() != WindowTrust::Denial::None || !workspace_ || !control_ || !monitors_) return false;
+  const std::optional<RunningApp> app = workspace_->frontmostApplication();
+  // Never this program's own windows, such as the dashboard's.
+  if (!app || app->isThisProgram) return false;
+  const auto window = control_->focusedWindow(*app);
+  if (!window) return false;
+  const QList<Monitor> displays = monitors_->monitors();
+  const std::optional<QRect> frame = control_->frame(*window);
+  std::optional<qsizetype> target = frame ? SeatGeometry::screenForWindow(frame->topLeft(), displays) : std::nullopt;
+  if (!target) {
+    const auto main = std::find_if(displays.cbegin(), displays.cend(), [](const Monitor& m) { return m.isMain; });
+    if (main == displays.cend()) return false;
+    target = main - displays.cbegin();
+  }
+  const QRect seatFrame =
+      SeatGeometry::seatFrame(seat, displays[*target].visibleFrame, displays.first().frame.height());
+  // A window that went, or cannot be reached, was sent nothing: no placement to record.
+  if (!control_->setFrame(*window, seatFrame)) return false;
+  if (assign(lastSeat_, seat)) emit lastSeatChanged();
+  remember(seat, WindowInfo::nameOf(*app));
+  // What the window really took.
+  readContext(true);
+  return true;
+}
+
+void OstrelSpice::remember(const Seat& seat, const QString& app) {
+  placements_.removeIf([&app](const Placement& p) { return p.app == app; });
+  placements_.prepend(Placement{app, seat, clock_->wallNow()});
+  if (placements_.size() > recentLength) placements_.removeLast();
+  emit placementsChanged();
+}
+
+QVariant OstrelSpice::lastSeatValue() const { return lastSeat_ ? QVariant::fromValue(*lastSeat_) : QVariant(); }
+
+QVariant OstrelSpice::frontmostValue() const { return frontmost_ ? QVariant::fromValue(*frontmost_) : QVariant(); }
+
+QVariantList OstrelSpice::screensList() const {
+  QVariantList out;
+  out.reserve(screens_.size());
+  for (const ScreenInfo& s : screens_) out << QVariant::fromValue(s);
+  return out;
+}
+
+QVariantList OstrelSpice::placementsList() const {
+  QVariantList out;
+  out.reserve(placements_.size());
+  for (const Placement& p : placements_) out << QVariant::fromValue(p);
+  return out;
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "kit/Clock.h"
+#include "kit/Context.h"
+#include "kit/Spice.h"
+#include "platform/Monitors.h"
+#include "platform/WindowTrust.h"
+#include "spices/Ostrel/Placement.h"
+#include "spices/Ostrel/ScreenInfo.h"
+#include "spices/Ostrel/Seat.h"
+#include "spices/Ostrel/WindowInfo.h"
+
+#include <QList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <optional>
+
+class WindowControl;
+class Workspace;
+
+// The window placer: sets the focused window of the program in front (never
+// this program's own) down in one of the ten seats of the display that holds
+// it. While it steeps it asks every 2 seconds whether the desktop allows
+// window control, and reads the displays and the window in front for its
+// views; it keeps the last five placements, one per program, in memory only.
+class OstrelSpice : public Spice {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Spices are made by the shell")
+  Q_PROPERTY(bool hasAccessibility READ hasAccessibility NOTIFY hasAccessibilityChanged)
+  // Why window control is not available (WindowTrust::Denial), for the words
+  // that tell the user where to act.
+  Q_PROPERTY(int denial READ denialValue NOTIFY denialChanged)
+  // A seat; undefined before the first placement.
+  Q_PROPERTY(QVariant lastSeat READ lastSeatValue NOTIFY lastSeatChanged)
+  // A windowInfo; undefined when there is no window to describe.
+  Q_PROPERTY(QVariant frontmost READ frontmostValue NOTIFY frontmostChanged)
+  Q_PROPERTY(QVariantList screens READ screensList NOTIFY screensChanged)
+  Q_PROPERTY(QVariantList placements READ placementsList NOTIFY placementsChanged)
+
+ public:
+  static constexpr int recentLength = 5;
+
+  explicit OstrelSpice(const Context& context, QObject* parent = nullptr);
+  ~OstrelSpice() override;
+
+  void steep() override;
+  void rest() override;
+  QUrl dashboard() const override;
+  QUrl menuSection() const override;
+
+  // Sets the focused window of the program in front down in `seat`: true when
+  // the new frame was sent to it (the window may still refuse it), false when
+  // nothing was sent.
+  Q_INVOKABLE bool place(const Seat& seat);
+
+  bool hasAccessibility() const { return denial_ == WindowTrust::Denial::None; }
+  WindowTrust::Denial denial() const { return denial_; }
+  const std::optional<Seat>& lastSeat() const { return lastSeat_; }
+  const std::optional<WindowInfo>& frontmost() const { return frontmost_; }
+  const QList<ScreenInfo>& screens() const { return screens_; }
+  // Newest first.
+  const QList<Placement>& placements() const { return placements_; }
+
+ signals:
+  void hasAccessibilityChanged();
+  void denialChanged();
+  void lastSeatChanged();
+  void frontmostChanged();
+  void screensChanged();
+  void placementsChanged();
+
+ private:
+  static SpiceIdentity identity();
+  WindowTrust::Denial askDenial() const;
+  // Asks the desktop whether window control is allowed and keeps the answer;
+  // true when it is.
+  bool refreshTrust();
+  void readContext(bool trusted);
+  std::optional<WindowInfo> readFrontmost(const QList<Monitor>& displays) const;
+  void remember(const Seat& seat, const QString& app);
+
+  int denialValue() const { return int(denial_); }
+  QVariant lastSeatValue() const;
+  QVariant frontmostValue() const;
+  QVariantList screensList() const;
+  QVariantList placementsList() const;
+
+  Clock* clock_;
+  WindowTrust* trust_;
+  Workspace* workspace_;
+  WindowControl* control_;
+  Monitors* monitors_;
+  Timer pollTimer_;
+  WindowTrust::Denial denial_ = WindowTrust::Denial::NoDisplay;
+  std::optional<Seat> lastSeat_;
+  std::optional<WindowInfo> frontmost_;
+  QList<ScreenInfo> screens_;
+  QList<Placement> placements_;
+};
