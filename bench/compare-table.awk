@@ -27,6 +27,7 @@ function ratio(a, b) { return b > 0 ? sprintf("%6.2fx", a / b) : "      -" }
 function mb(kb) { return kb / 1024 }
 
 function row(label, c,    d, cpu, w, rss, pss, uss) {
+  if (!has(c)) return
   d = median("orvik", c, "docked"); cpu = mean("orvik", c, "cpu"); w = mean("orvik", c, "wakeups")
   rss = median("orvik", c, "rss"); pss = median("orvik", c, "pss"); uss = median("orvik", c, "uss")
   printf "%-21s %7s %s  %7.4f %s  %6.2f %s  %6.1f %s %+5.1f  %6.1f %s  %6.1f %s\n", label,
@@ -36,6 +37,7 @@ function row(label, c,    d, cpu, w, rss, pss, uss) {
 }
 
 function threads(label, c,    list, i, m, name, tk, line) {
+  if (!has(c)) return
   m = split(names["orvik", c], list, SUBSEP); line = ""
   for (i = 2; i <= m; i++) {
     name = list[i]; tk = "orvik" SUBSEP c SUBSEP name
@@ -56,6 +58,8 @@ function asked(intervals,    list, m, i, t, step, hits, any) {
   return hits / 60
 }
 
+# Whether a case was measured (--rest-only measures the default spices alone).
+function has(c) { return n["orvik" SUBSEP c SUBSEP "cpu"] > 0 }
 function goal(text, measured, ok) { printf "  %-62s %-24s %s\n", text, measured, ok ? "met" : "NOT met" }
 
 END {
@@ -82,14 +86,14 @@ END {
   cpu = mean("orvik", "default", "cpu"); w = mean("orvik", "default", "wakeups"); wa = mean("orvik", "all", "wakeups")
   print "\ngoals:"
   goal("docked within 1.2x the floor (default spices)", sprintf("%.2fx", d / floorDocked), d <= 1.2 * floorDocked)
-  goal("docked within 1.2x the floor (all ten)", sprintf("%.2fx", da / floorDocked), da <= 1.2 * floorDocked)
+  if (has("all")) goal("docked within 1.2x the floor (all ten)", sprintf("%.2fx", da / floorDocked), da <= 1.2 * floorDocked)
   goal("resident within 10 MB of the floor (default spices)", sprintf("%+.1f MB", mb(rss - floorRss)), rss - floorRss <= 10240)
-  goal("resident under 73 MB with all ten steeping", sprintf("%.1f MB", mb(all)), all < 73 * 1024)
-  goal("after the popover closed, within 10 MB of before it opened", sprintf("%+.1f MB", mb(pop - rss)), pop - rss <= 10240)
-  goal("after the dashboard closed, within 10 MB of before it opened", sprintf("%+.1f MB", mb(dash - pop)), dash - pop <= 10240)
+  if (has("all")) goal("resident under 73 MB with all ten steeping", sprintf("%.1f MB", mb(all)), all < 73 * 1024)
+  if (has("popover")) goal("after the popover closed, within 10 MB of before it opened", sprintf("%+.1f MB", mb(pop - rss)), pop - rss <= 10240)
+  if (has("dashboard")) goal("after the dashboard closed, within 10 MB of before it opened", sprintf("%+.1f MB", mb(dash - pop)), dash - pop <= 10240)
   goal(sprintf("wake-ups at rest no more than the timers ask (%.2f/s)", askDefault), sprintf("%.2f/s", w), w <= askDefault + 0.05)
-  goal(sprintf("all ten: wake-ups no more than the timers ask (%.2f/s)", askAll), sprintf("%.2f/s", wa), wa <= askAll + 0.05)
+  if (has("all")) goal(sprintf("all ten: wake-ups no more than the timers ask (%.2f/s)", askAll), sprintf("%.2f/s", wa), wa <= askAll + 0.05)
   goal(sprintf("idle processor at most 0.05 %% of a core (over %d s)", span), sprintf("%.4f %%", cpu), cpu <= 0.05)
-  goal("no more processor at rest after the popover and the dashboard", sprintf("%.4f %% / %.4f %%", mean("orvik", "popover", "cpu"), mean("orvik", "dashboard", "cpu")),
+  if (has("dashboard")) goal("no more processor at rest after the popover and the dashboard", sprintf("%.4f %% / %.4f %%", mean("orvik", "popover", "cpu"), mean("orvik", "dashboard", "cpu")),
     mean("orvik", "popover", "cpu") <= cpu * 1.1 + 0.002 && mean("orvik", "dashboard", "cpu") <= cpu * 1.1 + 0.002)
 }

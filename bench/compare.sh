@@ -8,7 +8,9 @@
 # opened once and closed; after the dashboard too; all ten spices steeping.
 # Prints one table with the ratios to the floor, and the goals.
 #
-#   bench/compare.sh [--span seconds] [--rounds n] [--live-load]
+#   bench/compare.sh [--span seconds] [--rounds n] [--live-load] [--rest-only]
+#
+# --rest-only measures the default spices alone (for a long span at rest).
 #
 # Runs as root: the programs see a frozen /proc/stat of their own
 # (measuring.sh), so the glass does not steam for a busy build machine;
@@ -16,13 +18,14 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ORVIK_BUILD:-$root/build}
-span=60 rounds=3 load=quiet
+span=60 rounds=3 load=quiet cases=all
 for ((i = 1; i <= $#; i++)); do
   case "${!i}" in
     --span) i=$((i + 1)); span=${!i} ;;
     --rounds) i=$((i + 1)); rounds=${!i} ;;
     --live-load) load=live ;;
-    *) echo "usage: bench/compare.sh [--span seconds] [--rounds n] [--live-load]" >&2; exit 2 ;;
+    --rest-only) cases=rest ;;
+    *) echo "usage: bench/compare.sh [--span seconds] [--rounds n] [--live-load] [--rest-only]" >&2; exit 2 ;;
   esac
 done
 settle=5  # seconds past a start or a close before a span begins: part of the measuring
@@ -113,11 +116,13 @@ for round in $(seq 1 "$rounds"); do
   else start_orvik default default; start_floor default; fi
   poll 10 icon_docked
   rest_span default
-  open_popover_once; rest_span popover
-  open_dashboard_once; rest_span dashboard
-  stop "$orvik"; orvik=
-  start_orvik all all
-  rest_span all
+  if [ "$cases" = all ]; then
+    open_popover_once; rest_span popover
+    open_dashboard_once; rest_span dashboard
+    stop "$orvik"; orvik=
+    start_orvik all all
+    rest_span all
+  fi
   stop "$orvik"; orvik=
   stop "$floor"; floor=
 done
