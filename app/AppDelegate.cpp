@@ -21,6 +21,17 @@ AppDelegate::~AppDelegate() = default;
 void AppDelegate::applicationDidFinishLaunching() {
   // Linux has no dock to keep out of: the program shows only its tray icon.
   installStatusItem();
+  // The rest waits for the event loop, which first sends the icon's request
+  // to dock: nothing the icon does not need runs before it shows.
+  QPointer<AppDelegate> weak(this);
+  starting_ = context_.clock->after(Duration(0), [weak] {
+    if (weak) weak->start();
+  });
+}
+
+void AppDelegate::start() {
+  if (stall_ || stopped_) return;
+  starting_.reset();
   stall_ = parts_.buildStall(context_);
   watchLoad();
   Demo::seed(*stall_, *context_.environment);
@@ -76,6 +87,7 @@ void AppDelegate::loadTick(double cpu) {
 }
 
 void AppDelegate::clicked(StatusItem::Click button) {
+  start();
   // The middle button is the tray host's (some paste or close with it).
   if (button == StatusItem::Click::Middle) return;
   if (button == StatusItem::Click::Right) {
@@ -98,8 +110,8 @@ void AppDelegate::togglePanel() {
     closingPanel_ = false;
     return;
   }
-  if (!statusItem_) return;
-  Q_ASSERT(stall_);
+  start();
+  if (!statusItem_ || !stall_) return;
   if (!panel_) {
     QPointer<AppDelegate> weak(this);
     panel_ = parts_.windows->makePopover(*stall_, *parts_.updates, [weak] {
@@ -124,13 +136,15 @@ void AppDelegate::panelClosed() {
 }
 
 void AppDelegate::showDashboard() {
-  Q_ASSERT(stall_);
+  start();
+  if (!stall_) return;
   if (!dashboard_) dashboard_ = parts_.windows->makeDashboard(*stall_);
   dashboard_->present();
 }
 
 void AppDelegate::showOnboarding() {
-  Q_ASSERT(stall_);
+  start();
+  if (!stall_) return;
   QPointer<AppDelegate> weak(this);
   Defaults* defaults = context_.defaults;
   auto window = parts_.windows->makeOnboarding(*stall_, statusItem_.get(), [weak, defaults] {
@@ -156,6 +170,7 @@ void AppDelegate::finishOnboarding() {
 void AppDelegate::applicationWillTerminate() {
   if (stopped_) return;
   stopped_ = true;
+  starting_.reset();
   loadTimer_.reset();
   firstWindow_.reset();
   steam_.cool();

@@ -47,7 +47,9 @@ class AppDelegate : public QObject {
   AppDelegate(Parts parts, const Context& context, QObject* parent = nullptr);
   ~AppDelegate() override;
 
-  // Start-up: tray icon, stall, load timer, demo, updates, first window.
+  // Start-up: the tray icon; then, from the event loop (or the first click or
+  // window asked for, if sooner), the stall, load timer, demo, updates and
+  // first window.
   void applicationDidFinishLaunching();
   // Stop: load timer off, steam cooled, every steeping spice rested. Runs once.
   void applicationWillTerminate();
@@ -66,6 +68,7 @@ class AppDelegate : public QObject {
 
  private:
   void installStatusItem();
+  void start();
   void watchLoad();
   void loadTick(double cpu);
   void clicked(StatusItem::Click button);
@@ -86,6 +89,7 @@ class AppDelegate : public QObject {
   bool closingPanel_ = false;
   std::optional<Duration> panelClosedItselfAt_;
   bool stopped_ = false;
+  Timer starting_;
   Timer loadTimer_;
   Timer firstWindow_;
 };

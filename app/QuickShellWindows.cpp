@@ -21,6 +21,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <malloc.h>
+
 namespace {
 
 QUrl shellView(const char* name) {
@@ -194,6 +196,22 @@ QQmlEngine* QuickShellWindows::engine() {
   return engine_.get();
 }
 
+void QuickShellWindows::releaseAfterClose(ShellWindow& window) {
+  QPointer<QQuickView> view(viewOf(window));
+  QObject::connect(&window, &ShellWindow::closed, &window, [this, view] {
+    // The views a hidden window drops are deleted later: what they and its
+    // scene held is handed back once they are gone, the window kept.
+    release_ = context_.clock->after(seconds(releaseDelay), [this, view] {
+      if (view && !view->isVisible()) view->releaseResources();
+      if (engine_) {
+        engine_->collectGarbage();
+        engine_->trimComponentCache();
+      }
+      malloc_trim(0);
+    });
+  });
+}
+
 std::unique_ptr<Popover> QuickShellWindows::makePopover(Stall& stall, Updates& updates,
                                                         std::function<void()> openDashboard) {
   // Made first, so it outlives the view that calls it.
@@ -205,6 +223,7 @@ std::unique_ptr<Popover> QuickShellWindows::makePopover(Stall& stall, Updates& u
   QObject::connect(actions, &PopoverActions::openDashboardAsked, actions, std::move(openDashboard));
   // Queued, so the view is not torn down inside its own click handler.
   QObject::connect(actions, &PopoverActions::quitAsked, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+  releaseAfterClose(*popover);
   return popover;
 }
 
@@ -215,6 +234,7 @@ std::unique_ptr<ShellWindow> QuickShellWindows::makeDashboard(Stall& stall) {
   view.setTitle(QObject::tr("Orvik"));
   view.resize(960, 640);
   view.setMinimumSize(QSize(840, 560));
+  releaseAfterClose(*window);
   return window;
 }
 
@@ -233,6 +253,7 @@ std::unique_ptr<ShellWindow> QuickShellWindows::makeOnboarding(Stall& stall, Sta
   view.resize(720, 560);
   view.setMinimumSize(view.size());
   view.setMaximumSize(view.size());
+  releaseAfterClose(*window);
   return window;
 }
 

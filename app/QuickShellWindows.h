@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ShellWindows.h"
+#include "kit/Clock.h"
 #include "kit/Context.h"
 
 #include <memory>
@@ -25,8 +26,14 @@ class QuickShellWindows final : public ShellWindows {
   // The Qt Quick window of one of these windows; null for any other.
   static QQuickView* viewOf(ShellWindow& window);
 
+ // How long after a window closes what it held is handed back: past the
+  // deletion of the views it dropped.
+  static constexpr double releaseDelay = 1.0;
+
  private:
   QQmlEngine* engine();
+  void releaseAfterClose(ShellWindow& window);
   Context context_;
   std::unique_ptr<QQmlEngine> engine_;
+  Timer release_;
 };

@@ -29,6 +29,11 @@ int main(int argc, char** argv) {
   if (const auto status = CommandLine::handle(arguments)) return *status;
 
   prepareQml();
+  // Over X's shared memory, every repaint of a place painted before waits for
+  // the server's reply first: one round trip a frame while the glass steams.
+  // The icon is tiny and the windows mostly still, so plain image requests
+  // cost less. A value set in the environment stands.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication app(argc, argv);
   // From the first instant: a signal that arrives while the program starts
   // waits in the event loop and then runs the normal stop sequence.

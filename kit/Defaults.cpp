@@ -207,8 +207,13 @@ void JsonFileDefaults::save() {
 
 void JsonFileDefaults::setObject(const QString& key, const QVariant& value) {
   if (!isStorable(value)) return;
+  const QVariant stored = normalised(value);
+  // Every start sets the switches and the selection it has just read: a value
+  // the file already holds is not written again.
+  const auto held = values_.constFind(key);
+  if (held != values_.cend() && held->typeId() == stored.typeId() && *held == stored) return;
   undecoded_.remove(key);
-  values_.insert(key, normalised(value));
+  values_.insert(key, stored);
   save();
 }
 

@@ -46,7 +46,8 @@ class Defaults : public QObject {
 };
 
 // Defaults in a JSON file, written through on every change with an atomic
-// replace: a kill at any moment leaves the old file or the new one. A file
+// replace: a kill at any moment leaves the old file or the new one. Setting
+// the value a key already holds writes nothing. A file
 // that cannot be read or parsed is moved aside, never written over; values
 // that do not decode are not offered but stay in the file.
 class JsonFileDefaults final : public Defaults {

@@ -82,7 +82,8 @@ struct Fixture {
 
   Context context() { return {&clock, &defaults, &environment, Desktop{&bar}}; }
 
-  AppDelegate& launch() {
+  // Start-up as main() runs it; `turn` lets the event loop take its first turn.
+  AppDelegate& launch(bool turn = true) {
     AppDelegate::Parts parts{&windows, &updates, [this] {
                                ++probes;
                                if (loads.empty()) return 0.0;
@@ -97,6 +98,7 @@ struct Fixture {
                              }};
     delegate = std::make_unique<AppDelegate>(parts, context());
     delegate->applicationDidFinishLaunching();
+    if (turn) advance(0);
     return *delegate;
   }
   StatusItem* item() { return bar.item(AppDelegate::statusName); }
@@ -111,12 +113,18 @@ class TestAppDelegate : public QObject {
  private slots:
   void startUpOrder() {
     Fixture f;
-    AppDelegate& d = f.launch();
-    // The tray icon is there before any spice, and every default spice steeps.
+    AppDelegate& d = f.launch(false);
+    // The tray icon stands alone until the event loop turns: no spice, no
+    // reading, no settings written.
     QVERIFY(f.item());
     QCOMPARE(f.bar.toolTip(f.item()), QString("Orvik"));
     const QImage glass = f.bar.image(f.item());
     QCOMPARE(glass.size(), QSize(22, 22));
+    QVERIFY(!d.stall());
+    QCOMPARE(f.probes, 0);
+    QVERIFY(f.defaults.writes().isEmpty());
+    // Then every default spice steeps.
+    f.advance(0);
     QCOMPARE(d.stall()->spices().size(), 10);
     QCOMPARE(f.log, QStringList({"vantor:steep:1", "brumel:steep:1", "ostrel:steep:1", "pellow:steep:1"}));
     // One reading for the baseline, then one per 15 s.
@@ -127,6 +135,25 @@ class TestAppDelegate : public QObject {
     f.advance(0.1);
     QCOMPARE(f.probes, 2);
     QVERIFY(!f.updates.canCheck());
+  }
+
+  // A click or a second start before the loop's first turn finds the shell whole.
+  void anEarlyAskStartsTheShellAtOnce_data() {
+    QTest::addColumn<bool>("click");
+    QTest::newRow("click") << true;
+    QTest::newRow("started again") << false;
+  }
+  void anEarlyAskStartsTheShellAtOnce() {
+    QFETCH(bool, click);
+    Fixture f;
+    AppDelegate& d = f.launch(false);
+    if (click) f.click();
+    else d.showDashboard();
+    QVERIFY(d.stall());
+    QCOMPARE(f.windows.popovers, click ? 1 : 0);
+    QCOMPARE(f.windows.dashboards, click ? 0 : 1);
+    f.advance(0);
+    QCOMPARE(f.log.count("brumel:steep:1"), 1);
   }
 
   void theGlassIsDrawnInTheTraysColour() {

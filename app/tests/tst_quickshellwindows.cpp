@@ -124,6 +124,26 @@ class TestQuickShellWindows : public QObject {
     QCOMPARE(actions->trayDirection(), OnboardingActions::Unknown);
   }
 
+  // A closed window hands back what it held once the views it dropped are
+  // gone, and shows again as it was: the same window, its view whole.
+  void aClosedWindowLetsGoAndShowsAgain() {
+    QuickShellWindows windows(context);
+    auto dashboard = windows.makeDashboard(*stall);
+    QQuickView* view = QuickShellWindows::viewOf(*dashboard);
+    dashboard->present();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    const int before = clock.pending();
+    dashboard->close();
+    QCOMPARE(clock.pending(), before + 1);
+    clock.advance(seconds(QuickShellWindows::releaseDelay));
+    QCOMPARE(clock.pending(), before);
+    dashboard->present();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QCOMPARE(QuickShellWindows::viewOf(*dashboard), view);
+    QCOMPARE(QuickShellWindows::loadFailure(*view), QString());
+    dashboard->close();
+  }
+
   void aViewThatDoesNotLoadIsReported() {
     QTemporaryDir dir;
     QFile broken(dir.filePath("Broken.qml"));

@@ -5,6 +5,7 @@
 #include "app/UnixSignals.h"
 #include "app/Updates.h"
 #include "kit/Defaults.h"
+#include "kit/testing/FileWrites.h"
 #include "kit/testing/MemoryDefaults.h"
 #include "kit/Environment.h"
 #include "kit/testing/FakeEnvironment.h"
@@ -39,6 +40,28 @@ using Outcome = Updates::Outcome;
 Q_DECLARE_METATYPE(Outcome)
 
 namespace {
+// The desktop services the line-up's spices ask for when they steep.
+struct BlendDesktop {
+  FakeStatusBar bar;
+  FakePasteboard pasteboard;
+  FakeWorkspace workspace;
+  FakeFiles files;
+  FakeWindowTrust trust;
+  FakeWindowControl windows;
+  FakeMonitors monitors;
+  Desktop desktop() {
+    Desktop d;
+    d.statusBar = &bar;
+    d.pasteboard = &pasteboard;
+    d.workspace = &workspace;
+    d.files = &files;
+    d.windowTrust = &trust;
+    d.windowControl = &windows;
+    d.monitors = &monitors;
+    return d;
+  }
+};
+
 void touch(const QString& path) {
   QFile f(path);
   QVERIFY(f.open(QIODevice::WriteOnly));
@@ -172,28 +195,36 @@ class TestShellParts : public QObject {
   void blendAddsTheSpicesInTheLineUpsOrder() {
     ManualClock clock;
     MemoryDefaults defaults;
-    FakeStatusBar bar;
-    FakePasteboard pasteboard;
-    FakeWorkspace workspace;
-    FakeFiles files;
-    FakeWindowTrust trust;
-    FakeWindowControl windows;
-    FakeMonitors monitors;
-    Context context{&clock, &defaults, nullptr, {}};
-    context.desktop.statusBar = &bar;
-    context.desktop.pasteboard = &pasteboard;
-    context.desktop.workspace = &workspace;
-    context.desktop.files = &files;
-    context.desktop.windowTrust = &trust;
-    context.desktop.windowControl = &windows;
-    context.desktop.monitors = &monitors;
-    const auto stall = Blend::build(context);
+    BlendDesktop desktop;
+    const auto stall = Blend::build({&clock, &defaults, nullptr, desktop.desktop()});
     QStringList ids;
     for (const Spice* s : stall->spices()) ids << s->id();
     QCOMPARE(ids, QStringList({"vantor", "brumel", "ostrel", "pellow", "hesk", "drummet", "lumbra", "nerrin", "zandor", "crimble"}));
     QCOMPARE(stall->selection(), QString("vantor"));
     QCOMPARE(stall->steepingCount(), 4);
     stall->restAll();
+  }
+
+  // The first start stores the switches and the selection it takes; a start
+  // that finds them stored writes nothing at all.
+  void aStartWithAStoredFileWritesNothing() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("defaults.json");
+    const auto start = [&path](int* writes) {
+      ManualClock clock;
+      JsonFileDefaults defaults(path);
+      BlendDesktop desktop;
+      FileWrites written(path);
+      const auto stall = Blend::build({&clock, &defaults, nullptr, desktop.desktop()});
+      stall->restAll();
+      *writes = written.count();
+    };
+    int first = 0, second = 0;
+    start(&first);
+    QVERIFY(first > 0);
+    QVERIFY(JsonFileDefaults(path).string(Stall::selectionKey).has_value());
+    start(&second);
+    QCOMPARE(second, 0);
   }
 
   void demoHandsEverySpiceItsContentAndChangesNothingElse_data() {

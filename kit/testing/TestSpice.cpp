@@ -18,6 +18,12 @@ QUrl TestSpice::menuSection() const { return QUrl("qrc:/qt/qml/Orvik/Testing/Tes
 
 void TestSpice::seedDemo(const DemoContent& demo) { demo_ = demo; }
 
+void TestSpice::setLines(int lines) {
+  if (lines == lines_) return;
+  lines_ = lines;
+  emit linesChanged();
+}
+
 SpiceIdentity TestSpice::identity(const QString& id, const QString& name, Wave wave, bool steepsByDefault) {
   return {id, name, QStringLiteral("Utility"), QStringLiteral("Does one thing."), QStringLiteral("Because it helps."),
           wave, steepsByDefault};

@@ -11,6 +11,9 @@ class TestSpice : public Spice {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("made by tests")
+  // How many lines its test section shows, as a real section grows with what
+  // its spice holds.
+  Q_PROPERTY(int lines READ lines WRITE setLines NOTIFY linesChanged)
  public:
   explicit TestSpice(SpiceIdentity identity, QStringList* log = nullptr, QObject* parent = nullptr);
 
@@ -19,6 +22,9 @@ class TestSpice : public Spice {
   QUrl dashboard() const override;
   QUrl menuSection() const override;
   void seedDemo(const DemoContent& demo) override;
+
+  int lines() const { return lines_; }
+  void setLines(int lines);
 
   int steeps() const { return steeps_; }
   int rests() const { return rests_; }
@@ -31,8 +37,12 @@ class TestSpice : public Spice {
   // The ten spices of the line-up with their real ids, waves and switches.
   static QList<SpiceIdentity> lineUp();
 
+ signals:
+  void linesChanged();
+
  private:
   QStringList* log_;
+  int lines_ = 1;
   int steeps_ = 0;
   int rests_ = 0;
   std::optional<DemoContent> demo_;

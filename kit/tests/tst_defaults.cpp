@@ -1,4 +1,5 @@
 #include "kit/Defaults.h"
+#include "kit/testing/FileWrites.h"
 #include "kit/testing/MemoryDefaults.h"
 
 #include <QCoreApplication>
@@ -210,6 +211,48 @@ class TestDefaults : public QObject {
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"defaults.json"});
+  }
+
+  // A start sets what it has just read: the value a key holds, set again, is
+  // not written; another value, or the same one as another type, is.
+  void settingTheHeldValueWritesNothing_data() {
+    QTest::addColumn<QVariant>("held");
+    QTest::addColumn<QVariant>("set");
+    QTest::addColumn<int>("writes");
+    QTest::newRow("the same Boolean") << QVariant(true) << QVariant(true) << 0;
+    QTest::newRow("the same string") << QVariant("vantor") << QVariant("vantor") << 0;
+    QTest::newRow("the same integer, set as an int") << QVariant(8LL) << QVariant(8) << 0;
+    QTest::newRow("the same double") << QVariant(2.5) << QVariant(2.5) << 0;
+    QTest::newRow("the same data") << QVariant(QByteArray("\x01\x02")) << QVariant(QByteArray("\x01\x02")) << 0;
+    QTest::newRow("another Boolean") << QVariant(true) << QVariant(false) << 1;
+    QTest::newRow("another string") << QVariant("vantor") << QVariant("brumel") << 1;
+    QTest::newRow("a Boolean where an integer was") << QVariant(1LL) << QVariant(true) << 1;
+    QTest::newRow("a double where an integer was") << QVariant(8LL) << QVariant(8.0) << 1;
+  }
+  void settingTheHeldValueWritesNothing() {
+    QFETCH(QVariant, held);
+    QFETCH(QVariant, set);
+    QFETCH(int, writes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("defaults.json");
+    JsonFileDefaults(path).setObject("key", held);
+    JsonFileDefaults d(path);
+    FileWrites written(path);
+    d.setObject("key", set);
+    QCOMPARE(written.count(), writes);
+    QCOMPARE(JsonFileDefaults(path).object("key"), Defaults::normalised(set));
+  }
+
+  // A value that did not decode is replaced even by what it seemed to hold.
+  void settingAKeyThatDidNotDecodeWritesIt() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("defaults.json");
+    write(path, R"({"odd": {"int": "x"}})");
+    JsonFileDefaults d(path);
+    FileWrites written(path);
+    d.setString("odd", "x");
+    QCOMPARE(written.count(), 1);
+    QCOMPARE(fileObject(path).value("odd"), QJsonValue("x"));
   }
 
   void aKillWhileWritingLeavesAWholeFile() {

@@ -14,6 +14,19 @@ Item {
         DashboardView {}
     }
 
+    // The dashboard in a window of its own, as the shell shows it.
+    Component {
+        id: windowComponent
+        Window {
+            id: window
+            required property Stall stall
+            readonly property alias view: inside
+            width: 960
+            height: 640
+            DashboardView { id: inside; anchors.fill: parent; stall: window.stall }
+        }
+    }
+
     TestCase {
         id: test
         name: "Dashboard"
@@ -107,6 +120,25 @@ Item {
             compare(stall.selection, "ostrel")
             tryVerify(() => sheetOf(view) && sheetOf(view).opacity === 1)
             compare(findChild(sheetOf(view), "detailName").text, "Ostrel")
+        }
+
+        // A window that is closed keeps no spice view following its spice: the
+        // pane is made when the window shows, dropped when it hides, and made
+        // anew when it shows again.
+        function test_aClosedWindowKeepsNoPane() {
+            const window = createTemporaryObject(windowComponent, top, { stall: fixture.stall() })
+            verify(window)
+            compare(ownView(window.view, "vantor"), null)
+            window.show()
+            tryVerify(() => ownView(window.view, "vantor") !== null)
+            compare(TestCounts.count("vantor"), 1)
+            window.hide()
+            tryVerify(() => ownView(window.view, "vantor") === null)
+            window.show()
+            tryVerify(() => ownView(window.view, "vantor") !== null)
+            compare(TestCounts.count("vantor"), 2)
+            window.showMinimized()
+            tryVerify(() => ownView(window.view, "vantor") === null)
         }
 
         function test_aNewSelectionReplacesThePane() {

@@ -47,6 +47,7 @@ Item {
             for (let i = 0; i < testStall.spices.count; ++i) {
                 const s = testStall.spices.at(i)
                 testStall.setEnabled(s.steepsByDefault, s)
+                s.lines = 1
             }
             panel = createTemporaryObject(panelComponent, root)
             quitSpy.target = panel.actions
@@ -149,23 +150,24 @@ Item {
         function test_aGrowingSectionPushesTheNextOneDown(data) {
             const popover = createTemporaryObject(popoverComponent, root)
             popover.show()
-            const grown = findChild(popover.panel, "testSection-brumel")
+            const brumel = testStall.spice("brumel")
+            const grown = () => findChild(popover.panel, "testSection-brumel")
             const next = findChild(popover.panel, "section-ostrel")
             const sections = findChild(popover.panel, "sections")
             // Where the next section starts, less where the grown view ends.
-            const room = () => next.mapToItem(popover.panel, 0, 0).y - grown.mapToItem(popover.panel, 0, grown.height).y
+            const room = () => next.mapToItem(popover.panel, 0, 0).y - grown().mapToItem(popover.panel, 0, grown().height).y
             tryVerify(() => next.y > 0, 2000)
             const gap = room()
             verify(gap > 0)
             const height = sections.contentHeight
             if (data.closed)
                 popover.hide()
-            grown.lines = 4
+            brumel.lines = 4
             if (data.closed)
                 popover.show()
             tryCompare(sections, "contentHeight", height + 3 * 40, 2000)
             compare(room(), gap, "the next section starts as far below the grown view")
-            grown.lines = 1
+            brumel.lines = 1
             tryCompare(sections, "contentHeight", height, 2000)
             compare(room(), gap)
         }
@@ -194,7 +196,7 @@ Item {
             popover.show()
             waitForRendering(popover.contentItem)
             popover.hide()
-            findChild(popover.panel, "testSection-brumel").lines = 4
+            testStall.spice("brumel").lines = 4
             popover.show()
             waitForRendering(popover.contentItem)
             let saved = false

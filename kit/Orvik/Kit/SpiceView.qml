@@ -2,15 +2,23 @@ import QtQuick
 import Orvik.Kit
 
 // A spice's own view (its pane or its popover section) while the spice
-// steeps: made with the spice as its `spice` when the loader completes with
-// the spice on and anew each time it is switched on; dropped when it is
-// switched off, or, when `lingers`, only at release() (so it can fade out).
+// steeps and its window shows: made with the spice as its `spice` when its
+// window shows with the spice on, and anew each time the spice is switched on;
+// dropped when it is switched off, or, when `lingers`, only at release() (so
+// it can fade out). A closed, hidden or iconified window keeps no spice view,
+// so nothing there follows the spice's samples.
 Loader {
     id: root
 
     required property Spice spice
     required property url view
     property bool lingers: false
+    readonly property bool shown: root.Window.visibility !== Window.Hidden
+                                  && root.Window.visibility !== Window.Minimized
+
+    function make() {
+        root.setSource(root.view, { spice: root.spice })
+    }
 
     function release() {
         if (!root.spice.isEnabled)
@@ -18,13 +26,22 @@ Loader {
     }
 
     function follow() {
-        if (root.spice.isEnabled)
-            root.setSource(root.view, { spice: root.spice })
-        else if (!root.lingers)
+        if (root.spice.isEnabled && root.shown)
+            root.make()
+        else if (!root.lingers || !root.shown)
             root.source = ""
     }
 
-    Component.onCompleted: if (root.spice.isEnabled) root.follow()
+    // The window shows (or the loader completes in a shown one): made once.
+    function appear() {
+        if (!root.shown)
+            root.source = ""
+        else if (root.spice.isEnabled && root.status === Loader.Null)
+            root.make()
+    }
+
+    Component.onCompleted: root.appear()
+    onShownChanged: root.appear()
 
     Connections {
         target: root.spice

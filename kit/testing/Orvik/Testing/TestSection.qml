@@ -1,20 +1,18 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvik.Kit
+import Orvik.Testing
 
-// A spice's popover section for view tests. More `lines` make it taller, as a
-// real section grows with what its spice holds.
+// A spice's popover section for view tests, as tall as its spice's `lines`.
 Item {
     id: root
-    required property Spice spice
-    property int lines: 1
+    required property TestSpice spice
     objectName: "testSection-" + root.spice.id
     implicitWidth: 300
-    implicitHeight: 40 * root.lines
+    implicitHeight: 40 * root.spice.lines
 
     Column {
         Repeater {
-            model: root.lines
+            model: root.spice.lines
             Text {
                 required property int index
                 height: 40
