@@ -57,6 +57,15 @@ class BenchBrumel : public QObject {
     QCOMPARE(kind, Wound::Kind::Text);
   }
 
+  // Lines of one letter each: every "c", "d", "f", "i" and "r" could start a marker.
+  void detectKindHugeLetters() {
+    QString text(32 << 20, Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) text[i] = i % 80 == 79 ? u'\n' : QChar(char16_t(u'a' + (i / 80) % 26));
+    Wound::Kind kind{};
+    QBENCHMARK { kind = BrumelSpice::detectKind(text); }
+    QCOMPARE(kind, Wound::Kind::Text);
+  }
+
   void classifyHugeCopy() {
     const QString text = QString("tea leaves ").repeated(3'000'000);  // 33 million characters
     QMimeData data;

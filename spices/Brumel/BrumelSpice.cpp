@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 
 namespace {
 
@@ -212,21 +214,26 @@ Wound::Kind BrumelSpice::detectKind(QStringView text) {
       QStringLiteral("func "),  QStringLiteral("class "), QStringLiteral("import "), QStringLiteral("const "),
       QStringLiteral("def "),   QStringLiteral("return "), QStringLiteral("=> "),    QStringLiteral("();"),
       QStringLiteral("{\n"),    QStringLiteral("</"),     QStringLiteral("SELECT ")};
-  // One pass, whatever the length: look for a marker only where one of their
-  // first characters stands (eleven searches of a huge copy took most of a second).
-  static const std::array<bool, 128> starts = [] {
-    std::array<bool, 128> set{};
-    for (const QString& marker : markers) set[marker.front().unicode()] = true;
-    return set;
+  // One pass, whatever the length, and one test a character: a marker can
+  // start only where the character and the next are its first two (trying
+  // every marker at each of their first characters took over a second for a
+  // large copy of plain letters).
+  using Table = std::array<std::uint16_t, 129>;  // markers by character; the last stands for non-ASCII
+  static const std::array<Table, 2> lead = [] {
+    std::array<Table, 2> table{};
+    for (std::size_t m = 0; m < markers.size(); ++m)
+      for (int k = 0; k < 2; ++k) table[k][markers[m].at(k).unicode()] |= std::uint16_t(1u << m);
+    return table;
   }();
   const char16_t* chars = t.utf16();
-  for (qsizetype i = 0; i < t.size(); ++i) {
-    const char16_t c = chars[i];
-    if (c >= 128 || !starts[c]) continue;
-    const QStringView rest = t.sliced(i);
-    for (const QString& marker : markers) {
-      if (rest.startsWith(marker)) return Wound::Kind::Code;
+  const qsizetype size = t.size();
+  std::uint16_t opening = size > 0 ? lead[0][std::min<unsigned>(chars[0], 128)] : 0;
+  for (qsizetype i = 1; i < size; ++i) {
+    const unsigned c = std::min<unsigned>(chars[i], 128);
+    for (std::uint16_t hit = opening & lead[1][c]; hit != 0; hit &= hit - 1) {
+      if (t.sliced(i - 1).startsWith(markers[std::countr_zero(hit)])) return Wound::Kind::Code;
     }
+    opening = lead[0][c];
   }
   return Wound::Kind::Text;
 }

@@ -50,6 +50,9 @@ class TestBrumelSpice : public QObject {
                              "xs.map(x => x)", "boil();", "if (hot) {\n  pour\n}", "<b>strong</b>"}) {
       QTest::addRow("marker in %s", code) << Formats{{"text", code}} << "code" << code << code;
     }
+    for (const char* code : {"ccclass Pot", "dedef f():", "\xc3\xbc</b>", "tea, then </"}) {
+      QTest::addRow("marker within %s", code) << Formats{{"text", code}} << "code" << code << code;
+    }
     QTest::newRow("a marker's space trimmed away") << Formats{{"text", "  return \n"}} << "text" << "  return \n"
                                                    << "  return \n";
     QTest::newRow("web address") << Formats{{"text/uri-list", "https://example.org/a%20b?q=1\r\n"}} << "url"
