@@ -5,8 +5,13 @@
 
 #include <glib.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,14 +38,29 @@ gboolean dispatch(GSource*, GSourceFunc, gpointer) { return TRUE; }
 
 GSourceFuncs probeFuncs = {prepare, check, dispatch, nullptr, nullptr, nullptr};
 
+// How long the thread has waited, ready, for a processor: the second figure
+// of its schedstat (nanoseconds), 0 where the kernel keeps none.
+qint64 readyWaitNs(int fd) {
+  if (fd < 0) return 0;
+  char text[96];
+  const ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
+  if (n <= 0) return 0;
+  text[n] = '\0';
+  char* rest = nullptr;
+  std::strtoll(text, &rest, 10);
+  return std::strtoll(rest, nullptr, 10);
+}
+
 }  // namespace
 
 struct TurnWatch::Hook {
   Probe* probe = nullptr;
+  int schedstat = -1;
   // Without glib's loop, Qt's own signals: they frame less of a turn.
   QMetaObject::Connection awake, aboutToBlock;
 
   ~Hook() {
+    if (schedstat >= 0) ::close(schedstat);
     if (probe) {
       g_source_destroy(&probe->source);
       g_source_unref(&probe->source);
@@ -52,6 +72,7 @@ struct TurnWatch::Hook {
 
 TurnWatch::TurnWatch(qint64 limitMs) : limitMs_(limitMs), hook_(std::make_unique<Hook>()) {
   clock_.start();
+  hook_->schedstat = ::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
   QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
   if (dispatcher && dispatcher->inherits("QEventDispatcherGlib")) {
     auto* probe = reinterpret_cast<Probe*>(g_source_new(&probeFuncs, sizeof(Probe)));
@@ -78,12 +99,17 @@ std::unique_ptr<TurnWatch> TurnWatch::fromEnvironment() {
 }
 
 void TurnWatch::turnBegins() {
-  if (began_ < 0) began_ = clock_.nsecsElapsed();
+  if (began_ >= 0) return;
+  began_ = clock_.nsecsElapsed();
+  readyWaitAtBegin_ = readyWaitNs(hook_->schedstat);
 }
 
 void TurnWatch::turnEnds() {
   if (began_ < 0) return;
-  const qint64 took = clock_.nsecsElapsed() - began_;
+  // Time the thread stood ready while others had the processors is the
+  // machine's load, not the turn's work: it is left out.
+  const qint64 stoodReady = readyWaitNs(hook_->schedstat) - readyWaitAtBegin_;
+  const qint64 took = clock_.nsecsElapsed() - began_ - std::max<qint64>(stoodReady, 0);
   ++turns_;
   if (took > longestNs_) {
     longestNs_ = took;

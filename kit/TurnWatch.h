@@ -6,7 +6,10 @@
 #include <memory>
 
 // Measures every turn of the main thread's event loop: the time from the
-// moment the loop wakes up to the moment it is about to wait again. Tests turn
+// moment the loop wakes up to the moment it is about to wait again, less the
+// time the thread stood ready for a processor another program held (a busy
+// machine slows a turn down without the turn doing more; waiting on a reply
+// still counts). Tests turn
 // it on in the real program with ORVIK_WATCHDOG_MS=<limit>; when that is unset
 // nothing is installed and nothing is measured.
 class TurnWatch {
@@ -44,6 +47,7 @@ class TurnWatch {
   qint64 limitMs_;
   QElapsedTimer clock_;
   qint64 began_ = -1;
+  qint64 readyWaitAtBegin_ = 0;
   qint64 turns_ = 0;
   qint64 longestNs_ = 0;
   qint64 longestAt_ = 0;

@@ -123,11 +123,24 @@ inline void writeFile(const QString& path, const QByteArray& bytes) {
   if (f.open(QIODevice::WriteOnly)) f.write(bytes);
 }
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVIK_REAL_PROGRAM_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(ORVIK_REAL_PROGRAM_SANITIZED)
+// The sanitizers' checks make the same work take several times as long: the
+// limits stay the product's, at the sanitized build's pace.
+inline constexpr int sanitizedPace = 5;
+#else
+inline constexpr int sanitizedPace = 1;
+#endif
+
 // No turn of the program's event loop may take longer than this.
-inline constexpr int turnLimitMs = 50;
+inline constexpr int turnLimitMs = 50 * sanitizedPace;
 // Except, for now, in a run that opens a window: building the popover's or the
 // dashboard's view takes 55 to 150 ms in one turn on the software renderer.
-inline constexpr int windowBuildLimitMs = 250;
+inline constexpr int windowBuildLimitMs = 250 * sanitizedPace;
 
 // The environment of one start: the configuration under `config`, a runtime
 // folder of its own (the lock and the socket), the real display, and the

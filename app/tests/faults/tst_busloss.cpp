@@ -81,7 +81,9 @@ class TestBusLoss : public QObject {
     QVERIFY(bus.start());
     upower = std::make_unique<UPowerMock>(bus.address);
     QVERIFY(UPowerMock::setUp(bus.address));
-    QVERIFY(QTest::qWaitFor([&] { return shows("75") && !shows("no battery"); }, 10000));
+    // Each look reads the whole window's text, a second or more on a busy machine.
+    QVERIFY2(QTest::qWaitFor([&] { return shows("75") && !shows("no battery"); }, 30000),
+             qPrintable(FaultRig::readWindow(dashboard->id)));
     QVERIFY(stopCleanly(start.orvik));
   }
 

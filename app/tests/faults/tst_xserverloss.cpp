@@ -56,14 +56,14 @@ class TestXServerLoss : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(x.windowShown("Orvik"), 10000);
     // What the program wrote so far (it stores its switches at start-up, some
     // of them after the window shows).
+    QTRY_VERIFY_WITH_TIMEOUT(settings(file).contains("spice.brumel.enabled"), 10000);
     const QJsonObject before = settings(file);
-    QVERIFY(before.contains("spice.brumel.enabled"));
     QElapsedTimer gone;
     x.server.kill();
     gone.start();
     QVERIFY(start.orvik.waitForFinished(5000));
     qInfo("exited %lld ms after the X server was killed", gone.elapsed());
-    QVERIFY2(gone.elapsed() < 1000, qPrintable(QString::number(gone.elapsed())));
+    QVERIFY2(gone.elapsed() < 1000 * sanitizedPace, qPrintable(QString::number(gone.elapsed())));
     QCOMPARE(start.orvik.exitStatus(), QProcess::NormalExit);
     QVERIFY(start.orvik.exitCode() != 0);
     // A whole file, every value as it was.
