@@ -1,18 +1,27 @@
 #include "kit/TurnWatch.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
+#include <ctime>
+
+#include <unistd.h>
+
 namespace {
 
-// Holds the main thread as a handler that does its work in one go would.
-void hold(int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < ms) {
-  }
+// Holds the main thread as a handler that does its work in one go would:
+// `ms` of the processor's time, however busy the machine.
+void work(int ms) {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  const qint64 until = now.tv_sec * 1000000000LL + now.tv_nsec + ms * 1000000LL;
+  do {
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  } while (now.tv_sec * 1000000000LL + now.tv_nsec < until);
 }
+
+// Holds it as a handler that waits for an answer would.
+void wait(int ms) { ::usleep(static_cast<useconds_t>(ms) * 1000); }
 
 // Runs the event loop until `turns` turns have been measured.
 bool turnUntil(const TurnWatch& watch, qint64 turns) {
@@ -45,17 +54,21 @@ class TestTurnWatch : public QObject {
   }
 
   // Work handed to the loop in one piece is one long turn, whichever way it
-  // arrives: a timer, a posted call.
+  // arrives (a timer, a posted call), and so is a wait inside a turn.
   void measuresATurnThatHoldsTheLoop_data() {
     QTest::addColumn<bool>("posted");
-    QTest::newRow("a timer") << false;
-    QTest::newRow("a posted call") << true;
+    QTest::addColumn<bool>("waits");
+    QTest::newRow("work from a timer") << false << false;
+    QTest::newRow("work from a posted call") << true << false;
+    QTest::newRow("a wait from a posted call") << true << true;
   }
   void measuresATurnThatHoldsTheLoop() {
     QFETCH(bool, posted);
+    QFETCH(bool, waits);
     TurnWatch watch(50);
-    if (posted) QMetaObject::invokeMethod(this, [] { hold(80); }, Qt::QueuedConnection);
-    else QTimer::singleShot(10, this, [] { hold(80); });
+    const auto hold = [waits] { waits ? wait(80) : work(80); };
+    if (posted) QMetaObject::invokeMethod(this, hold, Qt::QueuedConnection);
+    else QTimer::singleShot(10, this, hold);
     QVERIFY(QTest::qWaitFor([&] { return watch.overLimit() > 0; }, 5000));
     QVERIFY2(watch.longestMs() >= 80, qPrintable(watch.summary()));
     QCOMPARE(watch.report(0), TurnWatch::overLimitStatus);
