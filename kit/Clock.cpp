@@ -31,27 +31,32 @@ class QtTimerHandle final : public TimerHandle {
   QTimer timer_;
 };
 
-// A delay on CLOCK_BOOTTIME, which keeps counting while the machine sleeps, so
-// a delay set before a suspend ends on time rather than late by the time asleep.
-class BootTimeDelay final : public TimerHandle {
+timespec timespecOf(Duration::rep ns) {
+  return {static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
+}
+
+// A timer on CLOCK_BOOTTIME, which keeps counting while the machine sleeps,
+// so a delay set before a suspend ends on time rather than late by the time
+// asleep. A repeating one ticks on whole multiples of its interval since
+// boot: timers whose intervals are multiples of one another (the clipboard's
+// 0.5 s, the gauge's 1 s, the load timer's 15 s) then expire at the same
+// instants and wake the program once, where timers each counted from their
+// own start drift apart and wake it once each.
+class BootTimeTimer final : public TimerHandle {
  public:
-  BootTimeDelay(int fd, Duration delay, std::function<void()> fire)
-      : fd_(fd), notifier_(fd, QSocketNotifier::Read), fire_(std::move(fire)) {
+  static std::unique_ptr<BootTimeTimer> once(int fd, Duration delay, std::function<void()> fire) {
     // A zero it_value disarms a timerfd: the shortest wait stands in for none.
-    const auto ns = std::max<Duration::rep>(delay.count(), 1);
     itimerspec when{};
-    when.it_value.tv_sec = static_cast<time_t>(ns / 1000000000);
-    when.it_value.tv_nsec = static_cast<long>(ns % 1000000000);
-    active_ = timerfd_settime(fd_, 0, &when, nullptr) == 0;
-    QObject::connect(&notifier_, &QSocketNotifier::activated, [this] {
-      quint64 expirations = 0;
-      if (::read(fd_, &expirations, sizeof expirations) != sizeof expirations || !active_) return;
-      active_ = false;
-      notifier_.setEnabled(false);
-      fire_();  // may destroy this handle: nothing after it
-    });
+    when.it_value = timespecOf(std::max<Duration::rep>(delay.count(), 1));
+    return std::unique_ptr<BootTimeTimer>(new BootTimeTimer(fd, 0, when, false, std::move(fire)));
   }
-  ~BootTimeDelay() override { ::close(fd_); }
+  static std::unique_ptr<BootTimeTimer> every(int fd, Duration interval, std::function<void()> tick) {
+    itimerspec when{};
+    when.it_value = timespecOf(SystemClock::firstTick(SystemClock().monotonicNow(), interval).count());
+    when.it_interval = timespecOf(std::max<Duration::rep>(interval.count(), 1));
+    return std::unique_ptr<BootTimeTimer>(new BootTimeTimer(fd, TFD_TIMER_ABSTIME, when, true, std::move(tick)));
+  }
+  ~BootTimeTimer() override { ::close(fd_); }
   void cancel() override {
     active_ = false;
     notifier_.setEnabled(false);
@@ -61,49 +66,24 @@ class BootTimeDelay final : public TimerHandle {
   bool isActive() const override { return active_; }
 
  private:
-  int fd_;
-  QSocketNotifier notifier_;
-  std::function<void()> fire_;
-  bool active_ = false;
-};
-
-// A repeating timer on CLOCK_BOOTTIME whose ticks fall on whole multiples of
-// its interval since boot. Timers whose intervals are multiples of one
-// another (the clipboard's 0.5 s, the gauge's 1 s, the load timer's 15 s)
-// then expire at the same instants and wake the program once, where timers
-// each counted from their own start drift apart and wake it once each.
-class BootTimeRepeat final : public TimerHandle {
- public:
-  BootTimeRepeat(int fd, Duration interval, std::function<void()> tick)
-      : fd_(fd), notifier_(fd, QSocketNotifier::Read), tick_(std::move(tick)) {
-    const auto step = std::max<Duration::rep>(interval.count(), 1);
-    itimerspec when{};
-    when.it_value = timespecOf(SystemClock::firstTick(SystemClock().monotonicNow(), interval).count());
-    when.it_interval = timespecOf(step);
-    active_ = timerfd_settime(fd_, TFD_TIMER_ABSTIME, &when, nullptr) == 0;
-    QObject::connect(&notifier_, &QSocketNotifier::activated, [this] {
+  BootTimeTimer(int fd, int flags, const itimerspec& when, bool repeats, std::function<void()> fire)
+      : fd_(fd), notifier_(fd, QSocketNotifier::Read), fire_(std::move(fire)) {
+    active_ = timerfd_settime(fd_, flags, &when, nullptr) == 0;
+    QObject::connect(&notifier_, &QSocketNotifier::activated, [this, repeats] {
       // Ticks missed while the program was busy or the machine slept run once.
       quint64 expirations = 0;
       if (::read(fd_, &expirations, sizeof expirations) != sizeof expirations || !active_) return;
-      tick_();  // may destroy this handle: nothing after it
+      if (!repeats) {
+        active_ = false;
+        notifier_.setEnabled(false);
+      }
+      fire_();  // may destroy this handle: nothing after it
     });
   }
-  ~BootTimeRepeat() override { ::close(fd_); }
-  void cancel() override {
-    active_ = false;
-    notifier_.setEnabled(false);
-    const itimerspec off{};
-    timerfd_settime(fd_, 0, &off, nullptr);
-  }
-  bool isActive() const override { return active_; }
 
- private:
-  static timespec timespecOf(Duration::rep ns) {
-    return {static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
-  }
   int fd_;
   QSocketNotifier notifier_;
-  std::function<void()> tick_;
+  std::function<void()> fire_;
   bool active_ = false;
 };
 
@@ -126,11 +106,11 @@ Duration SystemClock::firstTick(Duration now, Duration interval) {
 Timer SystemClock::repeating(Duration interval, std::function<void()> tick) {
   const int fd = timerfd_create(CLOCK_BOOTTIME, TFD_NONBLOCK | TFD_CLOEXEC);
   if (fd < 0) return std::make_unique<QtTimerHandle>(interval, true, std::move(tick));
-  return std::make_unique<BootTimeRepeat>(fd, interval, std::move(tick));
+  return BootTimeTimer::every(fd, interval, std::move(tick));
 }
 
 Timer SystemClock::after(Duration delay, std::function<void()> fire) {
   const int fd = timerfd_create(CLOCK_BOOTTIME, TFD_NONBLOCK | TFD_CLOEXEC);
   if (fd < 0) return std::make_unique<QtTimerHandle>(delay, false, std::move(fire));
-  return std::make_unique<BootTimeDelay>(fd, delay, std::move(fire));
+  return BootTimeTimer::once(fd, delay, std::move(fire));
 }
