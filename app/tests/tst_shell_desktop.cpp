@@ -21,6 +21,13 @@ QProcessEnvironment orvikEnvironment(const QTemporaryDir& home) {
   return environment(home.filePath("config"), home.path(), windowBuildLimitMs);  // a lock of its own
 }
 
+// Gives a start in `home` these settings; false when they could not be written.
+bool startsWith(const QTemporaryDir& home, const QByteArray& settings) {
+  QDir().mkpath(home.filePath("config/orvik"));
+  QFile file(home.filePath("config/orvik/defaults.json"));
+  return file.open(QIODevice::WriteOnly) && file.write(settings) == settings.size();
+}
+
 void screenshot(const QString& name) {
   run("import", {"-display", qEnvironmentVariable("DISPLAY"), "-window", "root", screenshotPath(name)});
 }
@@ -99,11 +106,7 @@ class TestShellDesktop : public QObject {
   // With the tray hider switched off, only the glass docks.
   void noDividerWhileTheHiderRests() {
     QTemporaryDir home;
-    QDir().mkpath(home.filePath("config/orvik"));
-    QFile file(home.filePath("config/orvik/defaults.json"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(R"({"app.hasLaunched": true, "spice.vantor.enabled": false})");
-    file.close();
+    QVERIFY(startsWith(home, R"({"app.hasLaunched": true, "spice.vantor.enabled": false})"));
     QProcess orvik;
     orvik.setProcessEnvironment(orvikEnvironment(home));
     orvik.start(ORVIK_EXECUTABLE, {});
@@ -122,11 +125,7 @@ class TestShellDesktop : public QObject {
   // its grab: Escape closes it.
   void thePopoverTakesNoFocusAndStillTakesKeys() {
     QTemporaryDir home;
-    QDir().mkpath(home.filePath("config/orvik"));
-    QFile file(home.filePath("config/orvik/defaults.json"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(R"({"app.hasLaunched": true})");
-    file.close();
+    QVERIFY(startsWith(home, R"({"app.hasLaunched": true})"));
     QProcess other;  // another program's window, kept open while its input is
     other.start(qEnvironmentVariable("ORVIK_BUILD_DIR") + "/platform/tests/probeprogram",
                 {"--class", "probe,Probe", "--title", "Front", "--geometry", "200x150+300+300"});
@@ -162,11 +161,7 @@ class TestShellDesktop : public QObject {
   // dashboard and starts nothing of its own.
   void aSecondStartOpensTheRunningDashboard() {
     QTemporaryDir home;
-    QDir().mkpath(home.filePath("config/orvik"));
-    QFile file(home.filePath("config/orvik/defaults.json"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(R"({"app.hasLaunched": true})");
-    file.close();
+    QVERIFY(startsWith(home, R"({"app.hasLaunched": true})"));
     QProcess orvik;
     orvik.setProcessEnvironment(orvikEnvironment(home));
     orvik.start(ORVIK_EXECUTABLE, {});
