@@ -3,6 +3,7 @@
 #include "kit/testing/MemoryDefaults.h"
 #include "spices/Crimble/CrimbleSpice.h"
 #include "spices/Crimble/ShelfSizes.h"
+#include "spices/Crimble/linux/QuickPanelHost.h"
 #include "spices/Crimble/testing/FakePanelHost.h"
 
 #include <QFile>
@@ -59,7 +60,7 @@ class BenchCrimble : public QObject {
 
   // Once, before any panel was made: the first also loads the QML types.
   void memoryWhileThePanelShows() {
-    CrimbleSpice spice(context());
+    CrimbleSpice spice(context(), std::make_unique<QuickPanelHost>(context()));
     spice.setIsEnabled(true);
     spice.stage(files_);
     const qint64 before = residentKb();
@@ -76,7 +77,7 @@ class BenchCrimble : public QObject {
   }
 
   void showAndDropThePanel() {
-    CrimbleSpice spice(context());
+    CrimbleSpice spice(context(), std::make_unique<QuickPanelHost>(context()));
     spice.setIsEnabled(true);
     spice.stage(files_);
     QBENCHMARK {

@@ -6,11 +6,6 @@
 #include "platform/Files.h"
 #include "platform/PlatformWords.h"
 #include "spices/Crimble/ShelfSizes.h"
-#include "spices/Crimble/linux/QuickPanelHost.h"
-
-#include <QCoreApplication>
-#include <QPointer>
-#include <QThreadPool>
 
 #include <algorithm>
 
@@ -29,14 +24,15 @@ CrimbleSpice::CrimbleSpice(const Context& context, std::unique_ptr<PanelHost> ho
       clock_(context.clock),
       defaults_(context.defaults),
       files_(context.desktop.files),
-      host_(host ? std::move(host) : std::make_unique<QuickPanelHost>(context)) {
+      host_(std::move(host)),
+      workers_(1, context.quit) {
+  Q_ASSERT(host_);
   // Anything stored that is not a Bool counts as nothing stored; the
   // assignment writes the Bool back either way.
-  const QVariant stored = defaults_ ? defaults_->object(QLatin1String(showShelfKey)) : QVariant();
-  setShowShelf(stored.typeId() == QMetaType::Bool ? stored.toBool() : true);
+  setShowShelf(defaults_ ? defaults_->boolean(QLatin1String(showShelfKey)).value_or(true) : true);
 }
 
-CrimbleSpice::~CrimbleSpice() = default;
+CrimbleSpice::~CrimbleSpice() { handback_->close(); }
 
 QUrl CrimbleSpice::dashboard() const { return QUrl(QStringLiteral("qrc:/qt/qml/Orvik/Crimble/CrimblePanel.qml")); }
 
@@ -127,22 +123,16 @@ void CrimbleSpice::measure() {
   QList<QUrl> urls;
   urls.reserve(staged_.size());
   for (const Staged& s : staged_) urls.append(s.url);
-  // The answer goes through the application object, which outlives every job,
-  // and reaches the spice only if it still exists.
-  QPointer<CrimbleSpice> self(this);
-  QThreadPool::globalInstance()->start([self, round, urls] {
+  workers_.run([back = handback_, this, round, urls](std::stop_token) {
     const ShelfSizes::Sizes sizes = ShelfSizes::measure(urls);
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [self, round, sizes] {
-          if (self) self->takeSizes(round, sizes.total, sizes.folders);
-        },
-        Qt::QueuedConnection);
+    // `this` is reached only through the way back, which closes as the spice goes.
+    back->post([this, round, sizes] { takeSizes(round, sizes.total, sizes.folders); });
   });
 }
 
 void CrimbleSpice::takeSizes(quint64 round, qint64 total, const QList<QUrl>& folders) {
   if (round != measureRound_) return;
+  answeredRound_ = round;
   if (assign(totalBytes_, total)) emit totalBytesChanged();
   // A name alone cannot tell a folder; the stat can, so its picture follows.
   bool changed = false;

@@ -4,6 +4,7 @@
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -297,6 +298,19 @@ class TestCrimbleSpice : public QObject {
     f.spice->clear();
     f.settle();
     QCOMPARE(f.spice->totalBytes(), 0);
+  }
+
+  // Sizes still being read when the spice goes are dropped with it.
+  void theSpiceGoingWhileSizesAreReadIsSafe() {
+    QTemporaryDir dir;
+    writeFile(dir.filePath("a.bin"), 1000);
+    CrimbleFixture f(true);
+    f.spice->stage(CrimbleFixture::urls({dir.filePath("a.bin")}));
+    QVERIFY(f.spice->measuring());
+    QPointer<CrimbleSpice> gone(f.spice.get());
+    f.spice.reset();
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(!gone);
   }
 
   // The views' rows follow the shelf by id, with the smallest changes.

@@ -3,6 +3,7 @@
 #include "kit/testing/MemoryDefaults.h"
 #include "platform/linux/X11Connection.h"
 #include "spices/Crimble/CrimbleSpice.h"
+#include "spices/Crimble/linux/QuickPanelHost.h"
 
 #include <QColor>
 #include <QDir>
@@ -156,7 +157,8 @@ class TestShelfDesktop : public QObject {
   Q_OBJECT
  private slots:
   void init() {
-    spice_ = std::make_unique<CrimbleSpice>(Context{&clock_, &defaults_, nullptr, {}});
+    const Context context{&clock_, &defaults_, nullptr, {}};
+    spice_ = std::make_unique<CrimbleSpice>(context, std::make_unique<QuickPanelHost>(context));
     spice_->setIsEnabled(true);
   }
   void cleanup() {
