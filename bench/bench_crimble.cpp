@@ -2,12 +2,14 @@
 #include "kit/testing/ManualClock.h"
 #include "kit/testing/MemoryDefaults.h"
 #include "spices/Crimble/CrimbleSpice.h"
+#include "spices/Crimble/ShelfDrop.h"
 #include "spices/Crimble/ShelfSizes.h"
 #include "spices/Crimble/linux/QuickPanelHost.h"
 #include "spices/Crimble/testing/FakePanelHost.h"
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,8 +28,8 @@ qint64 residentKb() {
 
 }  // namespace
 
-// What the file shelf costs: parking a full shelf (names, icons by name),
-// reading its twelve sizes (off the main thread in the spice), and showing
+// What the file shelf costs: parking a full shelf (names, icons by name), a
+// drop of thousands of files, reading its twelve sizes (off the main thread in the spice), and showing
 // the floating panel, its own QML engine and window included, with what it
 // holds in memory while it shows. The last needs a display:
 //   bench_crimble [-iterations N] (on the headless desktop: scripts/desktop start)
@@ -48,6 +50,26 @@ class BenchCrimble : public QObject {
     CrimbleSpice spice(context(), std::make_unique<FakePanelHost>());
     QBENCHMARK {
       spice.stage(files_);
+      spice.clear();
+    }
+  }
+
+  // A drop of many files, as the strip takes it: the URI list read, then parked.
+  void dropMany_data() {
+    QTest::addColumn<int>("files");
+    for (int n : {1000, 3000, 10000}) QTest::newRow(qPrintable(QString::number(n))) << n;
+  }
+  void dropMany() {
+    QFETCH(int, files);
+    QByteArray list;
+    for (int i = 0; i < files; ++i) {
+      list += "file:///home/me/Pictures/holiday/IMG_" + QByteArray::number(i) + ".jpg\r\n";
+    }
+    QMimeData drag;
+    drag.setData(QLatin1String(ShelfDrop::uriList), list);
+    CrimbleSpice spice(context(), std::make_unique<FakePanelHost>());
+    QBENCHMARK {
+      spice.stage(ShelfDrop::localFiles(drag));
       spice.clear();
     }
   }

@@ -7,6 +7,8 @@
 #include "platform/PlatformWords.h"
 #include "spices/Crimble/ShelfSizes.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 SpiceIdentity CrimbleSpice::identity() {
@@ -82,20 +84,27 @@ void CrimbleSpice::dropPanel() {
   panel_.reset();
 }
 
+// A drop can carry thousands of files: one pass over them with a set of what
+// is held, then only the newest `capacity` of the new ones become items (each
+// looks up its icon), and the views hear of the drop once.
 void CrimbleSpice::stage(const QList<QUrl>& urls) {
-  bool added = false;
+  QSet<QUrl> seen;
+  seen.reserve(staged_.size() + urls.size());
+  for (const Staged& s : staged_) seen.insert(s.url);
+  QList<QUrl> fresh;
   for (const QUrl& url : urls) {
-    const bool held = std::any_of(staged_.cbegin(), staged_.cend(), [&url](const Staged& s) { return s.url == url; });
-    if (held) continue;
-    staged_.append(Staged(url, clock_->wallNow()));
-    added = true;
-    emit stagedChanged();
+    const qsizetype before = seen.size();
+    seen.insert(url);
+    if (seen.size() != before) fresh.append(url);
   }
-  if (staged_.size() > capacity) {
-    staged_.remove(0, staged_.size() - capacity);
-    emit stagedChanged();
-  }
-  if (added) measure();
+  if (fresh.isEmpty()) return;
+  const qsizetype keptNew = std::min<qsizetype>(fresh.size(), capacity);
+  const qsizetype keptOld = std::min<qsizetype>(staged_.size(), capacity - keptNew);
+  staged_.remove(0, staged_.size() - keptOld);
+  const QDateTime now = clock_->wallNow();
+  for (qsizetype i = fresh.size() - keptNew; i < fresh.size(); ++i) staged_.append(Staged(fresh[i], now));
+  emit stagedChanged();
+  measure();
 }
 
 void CrimbleSpice::remove(const Staged& item) {

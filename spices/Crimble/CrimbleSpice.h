@@ -51,8 +51,8 @@ class CrimbleSpice : public Spice {
   void setShowShelf(bool show);
 
   // Parks the URLs in order, skipping any already on the shelf (compared as
-  // URLs, by their text), then keeps the newest `capacity`. Takes what it is
-  // given; the strip hands it local files only.
+  // URLs, by their text), then keeps the newest `capacity`, with one change
+  // of the list. Takes what it is given; the strip hands it local files only.
   Q_INVOKABLE void stage(const QList<QUrl>& urls);
   Q_INVOKABLE void remove(const Staged& item);
   Q_INVOKABLE void clear();
