@@ -27,6 +27,7 @@ struct TrayColourHint::Reading {
   unsigned int placed = 0;    // the icon's place in it
   unsigned int parentSize = 0;
   unsigned int image = 0;
+  int climbs = 0;             // windows passed on the way up to the panel's
   xcb_window_t parent = XCB_WINDOW_NONE;
   QRect icon;                 // in the parent
   QRect read;                 // the part of the parent asked for
@@ -62,8 +63,7 @@ void TrayColourHint::readPanelBehind(xcb_window_t icon) {
   if (reading_) {
     // Its answers would wait in the connection for ever.
     const Reading& old = *reading_;
-    for (const unsigned int sequence : {old.tree, old.placed, old.stage == Reading::Stage::Placing ? old.parentSize : 0u,
-                                        old.image})
+    for (const unsigned int sequence : {old.tree, old.placed, old.parentSize, old.image})
       if (sequence) xcb_discard_reply(c, sequence);
   }
   reading_ = std::make_unique<Reading>();
@@ -83,6 +83,11 @@ bool TrayColourHint::pollReading() {
     std::free(error);
     return answered;
   };
+  // A window gone on the way ends the reading.
+  const auto gone = [this] {
+    reading_.reset();
+    return true;
+  };
   void* reply = nullptr;
   if (r.stage == Reading::Stage::Placing) {
     bool moved = false;
@@ -90,38 +95,37 @@ bool TrayColourHint::pollReading() {
       r.tree = 0;
       moved = true;
       r.treeReply.reset(static_cast<xcb_query_tree_reply_t*>(reply));
-      if (!reply) {  // the icon is gone
-        reading_.reset();
-        return true;
-      }
+      if (!reply) return gone();
     }
     if (r.placed && poll(r.placed, &reply)) {
       r.placed = 0;
       moved = true;
       r.placedReply.reset(static_cast<xcb_get_geometry_reply_t*>(reply));
-      if (!reply) {
-        reading_.reset();
-        return true;
-      }
-    }
-    if (r.treeReply && r.placedReply && !r.parentSize) {
-      r.parent = r.treeReply->parent;
+      if (!reply) return gone();
       const auto& g = *r.placedReply;
       r.icon = QRect(g.x + g.border_width, g.y + g.border_width, g.width, g.height);
+    }
+    if (r.treeReply && !r.tree && !r.placed && !r.parentSize) {
+      r.parent = r.treeReply->parent;
       r.parentSize = xcb_get_geometry(c, r.parent).sequence;
       xcb_flush(c);
     }
     if (r.parentSize && poll(r.parentSize, &reply)) {
+      r.parentSize = 0;
       Reply<xcb_get_geometry_reply_t> parent(static_cast<xcb_get_geometry_reply_t*>(reply));
-      if (!parent) {
-        reading_.reset();
+      if (!parent) return gone();
+      // A tray that gives its icons windows with an alpha channel composites
+      // them into its panel itself: those windows hold no panel, the panel's
+      // own window further up does.
+      if (parent->depth == 32 && r.parent != x_->root() && ++r.climbs <= 3) {
+        r.icon.translate(parent->x + parent->border_width, parent->y + parent->border_width);
+        r.treeReply.reset();
+        r.tree = xcb_query_tree(c, r.parent).sequence;
+        xcb_flush(c);
         return true;
       }
       r.read = r.icon.adjusted(-panelBand, -panelBand, panelBand, panelBand) & QRect(0, 0, parent->width, parent->height);
-      if (r.read.isEmpty()) {
-        reading_.reset();
-        return true;
-      }
+      if (r.read.isEmpty()) return gone();
       r.stage = Reading::Stage::Imaging;
       r.image = xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, r.parent, int16_t(r.read.x()), int16_t(r.read.y()),
                               uint16_t(r.read.width()), uint16_t(r.read.height()), ~0u)
@@ -141,8 +145,7 @@ bool TrayColourHint::pollReading() {
   // reply's length over the rows.
   const int stride = read.height() > 0 ? xcb_get_image_data_length(image.get()) / read.height() : 0;
   const xcb_setup_t* setup = xcb_get_setup(c);
-  if ((image->depth != 24 && image->depth != 32) || stride < read.width() * 4 ||
-      setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST)
+  if (image->depth != 24 || stride < read.width() * 4 || setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST)
     return true;
   const auto colour = panelColour(xcb_get_image_data(image.get()), read.width(), read.height(), stride, icon, panelBand);
   if (!colour || colour == panel_) return true;

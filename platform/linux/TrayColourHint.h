@@ -37,7 +37,7 @@ class TrayColourHint final : public QObject {
   // The panel colour from the pixels of the window an icon sits in: the mean
   // of the band `band` pixels wide along the edges of the icon's own square
   // `icon` (in the image's coordinates), where no glyph of ours ever draws.
-  // `pixels` is a Z-pixmap of 24 or 32 bits a pixel, `width` × `height`.
+  // `pixels` is a Z-pixmap of depth 24 at 32 bits a pixel, `width` × `height`.
   static std::optional<QColor> panelColour(const uint8_t* pixels, int width, int height, int stride,
                                            const QRect& icon, int band);
 
