@@ -5,6 +5,7 @@
 #include "spices/Crimble/CrimbleSpice.h"
 #include "spices/Drummet/DrummetSpice.h"
 #include "spices/Hesk/HeskSpice.h"
+#include "spices/Hesk/linux/LinuxBatterySource.h"
 #include "spices/Lumbra/LumbraSpice.h"
 #include "spices/Nerrin/NerrinSpice.h"
 #include "spices/Ostrel/OstrelSpice.h"
@@ -19,7 +20,7 @@ std::unique_ptr<Stall> Blend::build(const Context& context) {
   stall->add(new BrumelSpice(context));
   stall->add(new OstrelSpice(context));
   stall->add(new PellowSpice(context, std::make_unique<VitalsReader>()));
-  stall->add(new HeskSpice(context));
+  stall->add(new HeskSpice(context, std::make_unique<LinuxBatterySource>()));
   stall->add(new DrummetSpice(context));
   stall->add(new LumbraSpice(context));
   stall->add(new NerrinSpice(context));
