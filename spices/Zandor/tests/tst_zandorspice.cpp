@@ -11,7 +11,6 @@ namespace {
 constexpr auto output = AudioAddress::output;
 constexpr quint32 speakers = ZandorFixture::speakers;
 constexpr quint32 headset = ZandorFixture::headset;
-constexpr quint32 microphone = ZandorFixture::microphone;
 using Fixture = ZandorFixture;
 
 }  // namespace
