@@ -18,6 +18,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <stop_token>
 
 int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Orvik"));
@@ -57,7 +58,9 @@ int main(int argc, char** argv) {
   JsonFileDefaults defaults(JsonFileDefaults::standardPath());
   ProcessEnvironment environment;
   LinuxDesktop linuxDesktop;
-  const Context context{&clock, &defaults, &environment, linuxDesktop.desktop()};
+  std::stop_source quitting;
+  QObject::connect(&app, &QApplication::aboutToQuit, &app, [&quitting] { quitting.request_stop(); });
+  const Context context{&clock, &defaults, &environment, linuxDesktop.desktop(), quitting.get_token()};
 
   QuickShellWindows windows(context);
   Updates updates;

@@ -2,6 +2,8 @@
 
 #include "platform/Desktop.h"
 
+#include <stop_token>
+
 class Clock;
 class Defaults;
 class Environment;
@@ -16,4 +18,7 @@ struct Context {
   Defaults* defaults = nullptr;
   Environment* environment = nullptr;
   Desktop desktop;
+  // Fires as the program begins to quit: work on other threads stops through
+  // it (Workers takes it), so nothing else hooks the application's exit.
+  std::stop_token quit = {};
 };

@@ -1,6 +1,6 @@
 #include "spices/Lumbra/ProcessCaptureTool.h"
 
-#include "spices/Lumbra/Handback.h"
+#include "kit/Workers.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "spices/Lumbra/TesseractRecogniser.h"
 
-#include "spices/Lumbra/Handback.h"
+#include "kit/Workers.h"
 #include "spices/Lumbra/TextEngine.h"
 
 #include <QThreadPool>
