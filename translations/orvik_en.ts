@@ -268,6 +268,45 @@
     </message>
 </context>
 <context>
+    <name>Drummet</name>
+    <message>
+        <source>changed since the scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no longer there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no space left on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no Trash on that disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Trash failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 item could not be moved to the Trash: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 items could not be moved to the Trash: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DrummetMenuSection</name>
     <message>
         <source>%1 findings</source>

@@ -112,7 +112,8 @@ struct Day {
     for (int scan = 0; scan <= scansPerDay; ++scan) {
       QList<Finding> found;
       for (int i = 0; i < findingsPerScan; ++i) {
-        found << Finding(Finding::Kind(i % 3), QUrl::fromLocalFile(QStringLiteral("/home/tea/%1/%2").arg(scan).arg(i)),
+        found << Finding(Finding::Kind(i % 3),
+                         Files::Item{"/home/tea/" + QByteArray::number(scan) + '/' + QByteArray::number(i), "/home/tea"},
                          qint64(i + 1) * 1000000, QStringLiteral("why"));
       }
       results << found;
