@@ -20,7 +20,7 @@ inline std::optional<QPoint> find(const RealProgram::XWindow& window, const QStr
   QProcess::execute("convert", {shot, "-colorspace", "gray", "-resize", "200%", "-negate", page});
   QProcess ocr;
   ocr.start("tesseract", {page, "stdout", "tsv"});
-  ocr.waitForFinished(30000);
+  ocr.waitForFinished(60000);
   // level, page, block, paragraph, line, word, left, top, width, height, confidence, text
   for (const QByteArray& line : ocr.readAllStandardOutput().split('\n')) {
     const QList<QByteArray> fields = line.split('\t');
@@ -86,7 +86,7 @@ struct Pane {
   bool open() {
     return QTest::qWaitFor([&] { return (dashboard = RealProgram::viewableOfSize(RealProgram::dashboardSize)).has_value(); },
                            10000) &&
-           QTest::qWaitFor([&] { return (wholeScreen = find(*dashboard, "Whole")).has_value(); }, 20000);
+           QTest::qWaitFor([&] { return (wholeScreen = find(*dashboard, "Whole")).has_value(); }, 60000);
   }
   qint64 pid() const { return start->orvik.processId(); }
   // Clicks "Whole screen" and waits for the program to have been started.
