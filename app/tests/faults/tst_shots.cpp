@@ -51,6 +51,7 @@ class TestShots : public QObject {
   // Past the twenty it keeps, a shot costs nothing: each one's picture goes
   // with it.
   void sixtyShotsCostWhatTwentyCost() {
+    if (sanitizedPace > 1) QSKIP("AddressSanitizer keeps freed memory aside");
     ShotRig::Pane pane;
     QVERIFY(pane.open());
     pane.program.behave(screen());

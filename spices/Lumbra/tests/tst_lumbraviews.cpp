@@ -65,6 +65,18 @@ class Setup : public QuickTestSetup {
     spice->setIsEnabled(false);
     spice->rest();
   }
+  // Whether what the process holds says what it uses: AddressSanitizer keeps
+  // freed memory aside for a while.
+  Q_INVOKABLE bool memoryTells() const {
+#if defined(__SANITIZE_ADDRESS__)
+    return false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return false;
+#endif
+#endif
+    return true;
+  }
   // What this process holds in memory, in MB.
   Q_INVOKABLE double residentMb() const {
     QFile statm(QStringLiteral("/proc/self/statm"));

@@ -170,6 +170,8 @@ Item {
         // cost nothing, closing the pane keeps nothing of theirs, and resting
         // gives back what the shots held.
         function test_shotsGiveTheirMemoryBack() {
+            if (!rig.memoryTells())
+                skip("AddressSanitizer keeps freed memory aside")
             const screen = 1920 * 1080 * 4 / (1024 * 1024)
             const panel = makePanel()
             const spice = panel.spice
