@@ -640,6 +640,10 @@
         <source>The shot could not be saved.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The shot could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Masthead</name>
@@ -1017,6 +1021,26 @@
     </message>
     <message>
         <source>There is no private folder to put the shot in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture is %1 × %2 pixels, more than can be held</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -150,9 +150,8 @@ struct Day {
     stall->add(pellow = new PellowSpice(context, std::make_unique<VitalsReader>(proc.root(), proc.physicalMemory())));
     stall->add(hesk = new HeskSpice(context, std::move(batterySource)));
     stall->add(drummet = new DrummetSpice(context, scans));
-    stall->add(lumbra = new LumbraSpice(context, LumbraParts{std::unique_ptr<CaptureTool>(tool),
-                                                             std::unique_ptr<Recogniser>(recogniser),
-                                                             std::make_unique<FakeSavePanel>()}));
+    stall->add(lumbra = new LumbraSpice(context, std::unique_ptr<CaptureTool>(tool),
+                                        std::unique_ptr<Recogniser>(recogniser), std::make_unique<FakeSavePanel>()));
     stall->add(nerrin = new NerrinSpice(context, std::make_unique<RecordingAlert>()));
     stall->add(zandor = new ZandorSpice(context, std::move(objects)));
     stall->add(crimble = new CrimbleSpice(context, std::make_unique<FakePanelHost>()));
