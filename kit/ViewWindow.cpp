@@ -46,14 +46,19 @@ class ViewWindow::Incubator final : public QQmlIncubator {
  protected:
   // In the window before its bindings run, so the view knows its window from the start.
   void setInitialState(QObject* object) override {
+    made_ = object;
     if (auto* item = qobject_cast<QQuickItem*>(object)) item->setParentItem(window_->contentItem());
   }
   void statusChanged(Status status) override {
+    // A view that failed after it was made (a required property not given)
+    // is not handed out, nor deleted: it goes once the failure is told.
+    if (status == Error && made_) made_->deleteLater();
     if (status == Ready || status == Error) window_->incubated();
   }
 
  private:
   ViewWindow* window_;
+  QPointer<QObject> made_;
 };
 
 ViewWindow::ViewWindow(QQmlEngine* engine, const QUrl& source, const QVariantMap& properties)
