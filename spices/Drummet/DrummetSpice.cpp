@@ -23,7 +23,7 @@ DrummetSpice::DrummetSpice(const Context& context, std::unique_ptr<ScanSource> s
       clock_(context.clock),
       files_(context.desktop.files),
       source_(std::move(source)),
-      scans_(1, context.quit, scanNiceness) {
+      scans_(2, context.quit, scanNiceness) {
   Q_ASSERT(source_);
 }
 

@@ -118,5 +118,6 @@ class DrummetSpice : public Spice {
   std::optional<Finding::Kind> showing_;
   // Last, so it goes first: the scans are told to stop when the program
   // quits or the spice goes (never by a rest), and the spice waits for them.
+  // Two threads: a scan left running by a rest goes on beside the next one.
   Workers scans_;
 };
