@@ -34,7 +34,7 @@ class BenchOstrel : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY2(X11Connection::shared(), "no X server: run inside scripts/desktop");
+    QVERIFY2(X11Connection::open(), "no X server: run inside scripts/desktop");
     front_ = std::make_unique<ProbeProgram>(QStringList{"--class", "bench,Bench", "--title", "Bench"});
     QVERIFY(front_->ready());
     Workspace* workspace = linux_.desktop().workspace;

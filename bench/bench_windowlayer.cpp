@@ -21,15 +21,16 @@
 // QtTest runs a benchmarked function several times over: the windows are made once.
 class BenchWindowLayer : public QObject {
   Q_OBJECT
+  std::unique_ptr<X11Connection> x_ = X11Connection::open();
   DesktopEntries entries_;
-  X11Workspace workspace_{X11Connection::shared(), entries_};
-  X11WindowControl control_{X11Connection::shared(), entries_};
-  QtMonitors monitors_{X11Connection::shared()};
+  X11Workspace workspace_{x_.get(), entries_};
+  X11WindowControl control_{x_.get(), entries_};
+  QtMonitors monitors_{x_.get()};
   std::unique_ptr<ProbeProgram> many_, one_, front_;
 
  private slots:
   void initTestCase() {
-    QVERIFY2(X11Connection::shared(), "no X server: run inside scripts/desktop");
+    QVERIFY2(x_, "no X server: run inside scripts/desktop");
     many_ = std::make_unique<ProbeProgram>(QStringList{"--class", "many,Many"}, 38);
     one_ = std::make_unique<ProbeProgram>(QStringList{"--class", "one,One"});
     front_ = std::make_unique<ProbeProgram>(QStringList{"--class", "bench,Bench", "--title", "Bench"});

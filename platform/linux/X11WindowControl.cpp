@@ -30,25 +30,16 @@ std::optional<QString> text(const Reply<xcb_get_property_reply_t>& reply, xcb_at
 X11WindowControl::X11WindowControl(X11Connection* x, DesktopEntries& entries, QObject* parent)
     : WindowControl(parent), x_(x), entries_(entries) {}
 
-X11Connection* X11WindowControl::reachable() const {
-  if (!x_ || X11Connection::isWaylandSession() || xcb_connection_has_error(x_->connection())) return nullptr;
-  return x_;
-}
-
 std::optional<WindowControl::WindowId> X11WindowControl::focusedWindow(const RunningApp& app) {
-  X11Connection* x = reachable();
+  X11Connection* x = X11Connection::usable(x_);
   if (!x) return std::nullopt;
-  const auto active = x11::activeWindow(*x);
-  if (!active) return std::nullopt;
-  const QList<X11Client> described = x11::describe(*x, {*active});
-  if (described.isEmpty()) return std::nullopt;
-  const X11Client& window = described.first();
-  if (window.isFurniture() || !x11::belongsTo(window, app, entries_)) return std::nullopt;
-  return window.window;
+  const std::optional<X11Client> window = x11::activeClient(*x);
+  if (!window || window->isFurniture() || !x11::belongsTo(*window, app, entries_)) return std::nullopt;
+  return window->window;
 }
 
 std::optional<QString> X11WindowControl::title(WindowId window) {
-  X11Connection* x = reachable();
+  X11Connection* x = X11Connection::usable(x_);
   if (!x) return std::nullopt;
   xcb_connection_t* c = x->connection();
   const auto w = xcb_window_t(window);
@@ -80,7 +71,7 @@ std::optional<X11WindowControl::Geometry> X11WindowControl::geometry(xcb_window_
 }
 
 std::optional<QRect> X11WindowControl::frame(WindowId window) {
-  if (!reachable()) return std::nullopt;
+  if (!X11Connection::usable(x_)) return std::nullopt;
   const auto g = geometry(xcb_window_t(window));
   if (!g) return std::nullopt;
   return g->outer();
@@ -159,7 +150,7 @@ void X11WindowControl::request(xcb_window_t w, const QRect& target, const Geomet
 }
 
 bool X11WindowControl::setFrame(WindowId window, const QRect& target) {
-  if (!reachable()) return false;
+  if (!X11Connection::usable(x_)) return false;
   const auto w = xcb_window_t(window);
   xcb_connection_t* c = x_->connection();
   // Our own interest in the window; other clients' interests do not see it.

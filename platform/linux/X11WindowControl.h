@@ -44,7 +44,6 @@ class X11WindowControl final : public WindowControl {
     QRect outer() const { return client.marginsAdded(border).marginsRemoved(shadow).translated(-origin); }
     bool sameExtents(const Geometry& other) const { return border == other.border && shadow == other.shadow; }
   };
-  X11Connection* reachable() const;
   std::optional<Geometry> geometry(xcb_window_t window);
   void clearSizeStates(xcb_window_t window);
   void request(xcb_window_t window, const QRect& target, const Geometry& now);

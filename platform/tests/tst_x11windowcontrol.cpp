@@ -17,6 +17,7 @@ class TestX11WindowControl : public QObject {
 
   QTemporaryDir apps_;
   std::unique_ptr<DesktopEntries> entries_;
+  std::unique_ptr<X11Connection> x_;  // the one the code under test is lent
   std::unique_ptr<X11Connection> reader_;  // the test's own eyes on the server
   std::unique_ptr<X11Workspace> workspace_;
   std::unique_ptr<X11WindowControl> control_;
@@ -37,10 +38,11 @@ class TestX11WindowControl : public QObject {
     entry.write("[Desktop Entry]\nType=Application\nName=Probe Editor\nStartupWMClass=ProbeEditor\n");
     entry.close();
     entries_ = std::make_unique<DesktopEntries>(QStringList{apps_.path()});
+    x_ = X11Connection::open();
     reader_ = X11Connection::open();
-    QVERIFY(reader_);
-    workspace_ = std::make_unique<X11Workspace>(X11Connection::shared(), *entries_);
-    control_ = std::make_unique<X11WindowControl>(X11Connection::shared(), *entries_);
+    QVERIFY(x_ && reader_);
+    workspace_ = std::make_unique<X11Workspace>(x_.get(), *entries_);
+    control_ = std::make_unique<X11WindowControl>(x_.get(), *entries_);
   }
 
   void describesTheFrontmostProgramAndItsWindow_data() {
