@@ -69,7 +69,8 @@ class BenchOstrel : public QObject {
     QCOMPARE(told, 0);
   }
 
-  // From one seat to another and back.
+  // From one seat to another and back: the main thread's share, the window
+  // manager's answer coming later.
   void placeOnTheDesktop() {
     OstrelSpice spice(real());
     spice.steep();

@@ -62,7 +62,7 @@ class TestQtMonitors : public QObject {
     X11WindowControl control(x_.get(), entries);
     ProbeProgram window({"--class", "placed,Placed"});
     QVERIFY(window.ready());
-    QVERIFY(control.setFrame(window.window(), all[1].visibleFrame));
+    QVERIFY(probe::placed(control, window.window(), all[1].visibleFrame));
     QCOMPARE(control.frame(window.window()), std::optional<QRect>(all[1].visibleFrame));
     auto x = X11Connection::open();
     QCOMPARE(probe::outerFrame(*x, window.window()), QRect(0, 0, 640, 760));
