@@ -48,10 +48,11 @@ int main(int argc, char** argv) {
 
   SingleInstance instance;
   if (!instance.acquire()) {
-    // The running one opens its dashboard, so a start from the launcher shows it.
-    instance.tellRunning();
+    // The running one opens its dashboard, so a start from the launcher shows
+    // it: that is this start done, not failed. Only a running one that cannot
+    // be reached is a failure.
     std::fputs("Orvik is already running.\n", stderr);
-    return 1;
+    return instance.tellRunning() ? 0 : 1;
   }
 
   SystemClock clock;

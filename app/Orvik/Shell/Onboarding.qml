@@ -15,6 +15,7 @@ Rectangle {
 
     required property Stall stall
     required property OnboardingActions actions
+    property TrayPresence tray: null
     // The window is on screen; the poll runs only then.
     property bool shown: root.Window.visibility !== Window.Hidden
     readonly property int steps: 4
@@ -94,6 +95,7 @@ Rectangle {
             objectName: "pickSpices"
             stall: root.stall
             trayDirection: root.actions.trayDirection
+            trayFound: root.tray === null || root.tray.found
         }
     }
 
