@@ -1,21 +1,15 @@
 #include "app/WindowTrustWatch.h"
 
-#include "kit/QmlSetup.h"
+WindowTrustWatch::WindowTrustWatch(QObject* parent) : ContextReading(parent) {}
 
-WindowTrustWatch::WindowTrustWatch(QObject* parent) : QObject(parent) {}
-
-void WindowTrustWatch::classBegin() {
-  trust_ = engineContext(this).desktop.windowTrust;
-  denial_ = ask();
+void WindowTrustWatch::begin(const Context& context) {
+  trust_ = context.desktop.windowTrust;
+  read();
 }
 
-WindowTrust::Denial WindowTrustWatch::ask() const {
-  return trust_ ? trust_->denial() : WindowTrust::Denial::NoDisplay;
-}
-
-void WindowTrustWatch::refresh() {
-  const WindowTrust::Denial now = ask();
-  if (now == denial_) return;
+bool WindowTrustWatch::read() {
+  const WindowTrust::Denial now = trust_ ? trust_->denial() : WindowTrust::Denial::NoDisplay;
+  if (now == denial_) return false;
   denial_ = now;
-  emit changed();
+  return true;
 }

@@ -37,14 +37,15 @@ double processorMicroseconds() {
 //   bench_nerrin [-iterations N]
 class BenchNerrin : public QObject {
   Q_OBJECT
+  std::unique_ptr<X11Connection> x_ = X11Connection::open();
   DesktopEntries entries_;
-  X11Workspace workspace_{X11Connection::shared(), entries_};
+  X11Workspace workspace_{x_.get(), entries_};
   std::unique_ptr<ProbeProgram> many_, one_, other_;
 
  private slots:
   void initTestCase() {
     prepareQml();
-    QVERIFY2(X11Connection::shared(), "no X server: run inside scripts/desktop");
+    QVERIFY2(x_, "no X server: run inside scripts/desktop");
     many_ = std::make_unique<ProbeProgram>(QStringList{"--class", "many,Many"}, 38);
     one_ = std::make_unique<ProbeProgram>(QStringList{"--class", "one,One"});
     other_ = std::make_unique<ProbeProgram>(QStringList{"--class", "other,Other"});

@@ -34,7 +34,7 @@ class BenchOstrel : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY2(X11Connection::shared(), "no X server: run inside scripts/desktop");
+    QVERIFY2(X11Connection::open(), "no X server: run inside scripts/desktop");
     front_ = std::make_unique<ProbeProgram>(QStringList{"--class", "bench,Bench", "--title", "Bench"});
     QVERIFY(front_->ready());
     Workspace* workspace = linux_.desktop().workspace;
@@ -69,7 +69,8 @@ class BenchOstrel : public QObject {
     QCOMPARE(told, 0);
   }
 
-  // From one seat to another and back.
+  // From one seat to another and back: the main thread's share, the window
+  // manager's answer coming later.
   void placeOnTheDesktop() {
     OstrelSpice spice(real());
     spice.steep();

@@ -1,3 +1,4 @@
+#include "kit/TurnWatch.h"
 #include "platform/linux/DesktopEntries.h"
 #include "platform/linux/QtMonitors.h"
 #include "platform/linux/ThemeAppIcons.h"
@@ -6,6 +7,7 @@
 #include "platform/linux/X11Workspace.h"
 #include "platform/tests/ProbePrograms.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,22 +16,24 @@
 // What the window layer costs each time a spice polls it, on a real desktop
 // (run inside scripts/desktop): the window placer's two-second refresh, the
 // focus session's once-a-second look at the running programs with forty
-// windows on the desktop (wall and processor time), setting a frame down, and
-// an icon drawn again.
-//   bench_windowlayer [-iterations N]
+// windows on the desktop (wall and processor time), setting a frame down (and
+// the longest turn of the event loop while windows that take only some sizes
+// are set down), and an icon drawn again.
+//   bench_windowlayer [-iterations N] [function]
 //
 // QtTest runs a benchmarked function several times over: the windows are made once.
 class BenchWindowLayer : public QObject {
   Q_OBJECT
+  std::unique_ptr<X11Connection> x_ = X11Connection::open();
   DesktopEntries entries_;
-  X11Workspace workspace_{X11Connection::shared(), entries_};
-  X11WindowControl control_{X11Connection::shared(), entries_};
-  QtMonitors monitors_{X11Connection::shared()};
+  X11Workspace workspace_{x_.get(), entries_};
+  X11WindowControl control_{x_.get(), entries_};
+  QtMonitors monitors_{x_.get()};
   std::unique_ptr<ProbeProgram> many_, one_, front_;
 
  private slots:
   void initTestCase() {
-    QVERIFY2(X11Connection::shared(), "no X server: run inside scripts/desktop");
+    QVERIFY2(x_, "no X server: run inside scripts/desktop");
     many_ = std::make_unique<ProbeProgram>(QStringList{"--class", "many,Many"}, 38);
     one_ = std::make_unique<ProbeProgram>(QStringList{"--class", "one,One"});
     front_ = std::make_unique<ProbeProgram>(QStringList{"--class", "bench,Bench", "--title", "Bench"});
@@ -71,11 +75,34 @@ class BenchWindowLayer : public QObject {
     QCOMPARE(count, 3);
   }
 
-  // From one seat to another and back: the request and the wait for it.
+  // From one seat to another and back: the request, and the window
+  // manager's answer awaited.
   void setFrame() {
     const QRect seats[] = {QRect(0, 28, 640, 772), QRect(640, 28, 640, 772)};
     int i = 0;
-    QBENCHMARK { QVERIFY(control_.setFrame(front_->window(), seats[i++ % 2])); }
+    QBENCHMARK { QVERIFY(probe::placed(control_, front_->window(), seats[i++ % 2])); }
+  }
+
+  // Ten placements, from one seat to the other and back, each until the
+  // window manager has answered, with the main thread's turns measured as
+  // the program's watch measures them (bench/placement-turns.sh).
+  void longestTurnOfPlacements_data() {
+    QTest::addColumn<QStringList>("hints");
+    QTest::newRow("takes any size") << QStringList{};
+    QTest::newRow("fixed size") << QStringList{"--fixed-size"};
+    QTest::newRow("grows in steps") << QStringList{"--increments", "7,13"};
+  }
+  void longestTurnOfPlacements() {
+    QFETCH(QStringList, hints);
+    ProbeProgram probe(QStringList{"--class", "placed,Placed", "--geometry", "300x200+400+300"} + hints);
+    QVERIFY(probe.ready());
+    const QRect seats[] = {QRect(0, 28, 640, 772), QRect(640, 28, 640, 772)};
+    TurnWatch watch(50);
+    QElapsedTimer wall;
+    wall.start();
+    for (int i = 0; i < 10; ++i) QVERIFY(probe::placed(control_, probe.window(), seats[i % 2]));
+    qInfo("%s: %s; %.0f ms a placement until answered", QTest::currentDataTag(), qPrintable(watch.summary()),
+          wall.elapsed() / 10.0);
   }
 
   // A 256-pixel icon file drawn at 36 pixels, as a card asks for it.

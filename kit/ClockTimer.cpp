@@ -1,11 +1,9 @@
 #include "kit/ClockTimer.h"
 
-#include "kit/QmlSetup.h"
+ClockTimer::ClockTimer(QObject* parent) : ContextObject(parent) {}
 
-ClockTimer::ClockTimer(QObject* parent) : QObject(parent) {}
-
-void ClockTimer::classBegin() {
-  clock_ = engineContext(this).clock;
+void ClockTimer::begin(const Context& context) {
+  clock_ = context.clock;
   if (running_) schedule();
 }
 

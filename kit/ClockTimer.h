@@ -1,17 +1,13 @@
 #pragma once
 
 #include "kit/Clock.h"
-
-#include <QObject>
-#include <QQmlParserStatus>
-#include <QtQml/qqmlregistration.h>
+#include "kit/ContextObject.h"
 
 // A QML timer on the program's clock seam, so view tests drive it with the
 // manual clock. Same shape as QtQuick's Timer. QML makes it itself, so it
 // takes its clock from its engine's context.
-class ClockTimer : public QObject, public QQmlParserStatus {
+class ClockTimer : public ContextObject {
   Q_OBJECT
-  Q_INTERFACES(QQmlParserStatus)
   QML_ELEMENT
   Q_PROPERTY(int interval READ interval WRITE setInterval NOTIFY intervalChanged)
   Q_PROPERTY(bool repeat READ repeat WRITE setRepeat NOTIFY repeatChanged)
@@ -32,14 +28,14 @@ class ClockTimer : public QObject, public QQmlParserStatus {
   Q_INVOKABLE void stop() { setRunning(false); }
   Q_INVOKABLE void restart();
 
-  void classBegin() override;
-  void componentComplete() override {}
-
  signals:
   void intervalChanged();
   void repeatChanged();
   void runningChanged();
   void triggered();
+
+ protected:
+  void begin(const Context& context) override;
 
  private:
   void schedule();

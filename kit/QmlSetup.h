@@ -16,7 +16,7 @@ void prepareQml();
 void prepareEngine(QQmlEngine* engine, const Context& context);
 
 // The context of the engine that made `qmlObject`, for the few objects that
-// QML creates itself and so cannot be handed one (ClockTimer, WindowTrustWatch):
-// the only look-up of a context in the program. An empty context when the
+// QML creates itself and so cannot be handed one (ContextObject): the only
+// look-up of a context in the program. An empty context when the
 // object was not made by a prepared engine.
 Context engineContext(const QObject* qmlObject);

@@ -32,8 +32,15 @@ class WindowControl : public QObject {
   virtual std::optional<QRect> frame(WindowId window) = 0;
   // Asks for the window to take `frame`, first taking it out of the maximised
   // and full-screen states, in which a window manager ignores such a request.
-  // True when the request was sent; the window manager may still refuse or
-  // adjust it (a minimum size). Returns once the window reports the new frame,
-  // or after a short bounded wait.
+  // Answers at once: true when the request was sent. The window manager may
+  // still refuse or adjust it (a fixed or minimum size, size steps), and takes
+  // its time: frameSettled() tells when the window has.
   virtual bool setFrame(WindowId window, const QRect& frame) = 0;
+
+ signals:
+  // A frame asked for has been taken, as far as the window will take it, or
+  // the window manager did not answer within a short bounded wait; frame()
+  // reads what the window has now. Emitted from the event loop, never inside
+  // setFrame().
+  void frameSettled(WindowId window);
 };

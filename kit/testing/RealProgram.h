@@ -154,14 +154,19 @@ inline QProcessEnvironment environment(const QString& config, const QString& run
 
 // Stops it with SIGTERM as a session's end does. True when it exited by itself
 // with 0, which with the watch on also means no turn was over its limit; the
-// watch's report is logged, and what else it wrote on stderr goes to `said`.
-inline bool stopCleanly(QProcess& orvik, QByteArray* said = nullptr) {
+// watch's report is logged and kept in `report`, and what else it wrote on
+// stderr goes to `said`.
+inline bool stopCleanly(QProcess& orvik, QByteArray* said = nullptr, QByteArray* report = nullptr) {
   ::kill(static_cast<pid_t>(orvik.processId()), SIGTERM);
   if (!orvik.waitForFinished(10000)) return false;
   const QByteArray errors = orvik.readAllStandardError();
   for (const QByteArray& line : errors.split('\n')) {
-    if (line.startsWith("event-loop turns")) qInfo("orvik: %s", line.constData());
-    else if (said && !line.isEmpty()) *said += line + '\n';
+    if (line.startsWith("event-loop turns")) {
+      qInfo("orvik: %s", line.constData());
+      if (report) *report = line;
+    } else if (said && !line.isEmpty()) {
+      *said += line + '\n';
+    }
   }
   if (orvik.exitStatus() != QProcess::NormalExit || orvik.exitCode() != 0) {
     qWarning("orvik exited with %d: %s", orvik.exitCode(), errors.constData());

@@ -1,12 +1,57 @@
+#include "kit/ContextObject.h"
 #include "kit/QmlSetup.h"
+#include "kit/testing/ManualClock.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTest>
 
-// The program draws with the software renderer unless the environment names one.
+namespace {
+
+// What QML makes itself: the clock it was begun with.
+class ClockTaker : public ContextObject {
+  Q_OBJECT
+ public:
+  using ContextObject::ContextObject;
+  Clock* clock = nullptr;
+  int begun = 0;
+
+ protected:
+  void begin(const Context& context) override {
+    clock = context.clock;
+    ++begun;
+  }
+};
+
+}  // namespace
+
+// The program draws with the software renderer unless the environment names
+// one; objects QML makes find the context of the engine that made them.
 class TestQmlSetup : public QObject {
   Q_OBJECT
  private slots:
+  void initTestCase() { qmlRegisterType<ClockTaker>("Orvik.QmlSetupTest", 1, 0, "ClockTaker"); }
+
+  void anObjectQmlMakesTakesItsEnginesContext_data() {
+    QTest::addColumn<bool>("prepared");
+    QTest::newRow("an engine prepared with a context") << true;
+    QTest::newRow("an engine of its own: nothing") << false;
+  }
+  void anObjectQmlMakesTakesItsEnginesContext() {
+    QFETCH(bool, prepared);
+    ManualClock clock;
+    QQmlEngine engine;
+    if (prepared) prepareEngine(&engine, Context{&clock, nullptr, nullptr, {}});
+    QQmlComponent component(&engine);
+    component.setData("import Orvik.QmlSetupTest\nClockTaker {}", QUrl());
+    std::unique_ptr<QObject> made(component.create());
+    auto* taker = qobject_cast<ClockTaker*>(made.get());
+    QVERIFY2(taker, qPrintable(component.errorString()));
+    QCOMPARE(taker->begun, 1);
+    QCOMPARE(taker->clock, prepared ? static_cast<Clock*>(&clock) : nullptr);
+  }
+
   void renderer_data() {
     QTest::addColumn<QByteArray>("quickBackend");
     QTest::addColumn<QByteArray>("rhiBackend");

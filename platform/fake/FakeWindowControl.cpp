@@ -24,6 +24,8 @@ bool FakeWindowControl::setFrame(WindowId window, const QRect& frame) {
   if (it == windows_.end() || !it->frame) return false;
   it->maximized = false;
   it->frame = QRect(frame.topLeft(), frame.size().expandedTo(it->minimumSize));
+  // As a window manager answers: later, from the event loop.
+  QMetaObject::invokeMethod(this, [this, window] { emit frameSettled(window); }, Qt::QueuedConnection);
   return true;
 }
 

@@ -1,13 +1,12 @@
 #include "platform/linux/BusConnection.h"
 
-#include <QAtomicInt>
+#include <QUuid>
 
 namespace {
 
-QString freshName() {
-  static QAtomicInt made;
-  return QStringLiteral("orvik-bus-%1").arg(made.fetchAndAddRelaxed(1));
-}
+// Qt keeps named connections for the whole process: each of ours needs a name
+// no other holds.
+QString freshName() { return QStringLiteral("orvik-bus-") + QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
 }  // namespace
 

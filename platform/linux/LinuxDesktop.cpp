@@ -12,15 +12,18 @@
 #include "platform/linux/X11Workspace.h"
 
 struct LinuxDesktop::Backends {
+  // The one X connection the X11 backends share, made first and so closed
+  // last; null without an X server.
+  std::unique_ptr<X11Connection> x = X11Connection::open();
   TrayStatusBar statusBar;
-  X11WindowTrust windowTrust{X11Connection::shared()};
+  X11WindowTrust windowTrust{x.get()};
   QtPasteboard pasteboard;
   // Read once for every backend that names programs.
   DesktopEntries entries;
-  X11Workspace workspace{X11Connection::shared(), entries};
+  X11Workspace workspace{x.get(), entries};
   FreedesktopFiles files;
-  X11WindowControl windowControl{X11Connection::shared(), entries};
-  QtMonitors monitors{X11Connection::shared()};
+  X11WindowControl windowControl{x.get(), entries};
+  QtMonitors monitors{x.get()};
   ThemeAppIcons appIcons{entries};
 };
 

@@ -4,7 +4,8 @@
 
 #include <memory>
 
-// Owns the Linux backends of every desktop service and installs them.
+// Owns the Linux backends of every desktop service, and the X connection
+// they share, and installs them.
 class LinuxDesktop {
  public:
   LinuxDesktop();

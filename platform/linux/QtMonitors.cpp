@@ -142,7 +142,7 @@ QList<Monitor> QtMonitors::monitors() {
   QScreen* primary = QGuiApplication::primaryScreen();
   if (screens.removeOne(primary)) screens.prepend(primary);
 
-  const bool x11 = x_ && !X11Connection::isWaylandSession() && !xcb_connection_has_error(x_->connection());
+  const bool x11 = X11Connection::usable(x_);
   QList<Reserved> reserved;
   std::optional<QRect> area;
   QList<x11::RandrMonitor> exact;

@@ -33,6 +33,14 @@ std::optional<xcb_window_t> activeWindow(X11Connection& x) {
   return active;
 }
 
+std::optional<X11Client> activeClient(X11Connection& x) {
+  const auto active = activeWindow(x);
+  if (!active) return std::nullopt;
+  const QList<X11Client> described = describe(x, {*active});
+  if (described.isEmpty()) return std::nullopt;
+  return described.first();
+}
+
 QList<xcb_window_t> clientList(X11Connection& x) {
   QList<xcb_window_t> out;
   xcb_ewmh_get_windows_reply_t list;

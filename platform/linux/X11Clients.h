@@ -47,6 +47,8 @@ QByteArray bytes(const xcb_get_property_reply_t* reply);
 QList<uint32_t> longs(const xcb_get_property_reply_t* reply);
 
 std::optional<xcb_window_t> activeWindow(X11Connection& x);
+// The window of _NET_ACTIVE_WINDOW, described; nothing when none is active or it has gone.
+std::optional<X11Client> activeClient(X11Connection& x);
 // _NET_CLIENT_LIST: the managed windows, in the order they were mapped.
 QList<xcb_window_t> clientList(X11Connection& x);
 // One description per window that still exists, in the same order.

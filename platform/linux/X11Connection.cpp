@@ -20,11 +20,6 @@ std::unique_ptr<X11Connection> X11Connection::open(const char* display) {
   return x;
 }
 
-X11Connection* X11Connection::shared() {
-  static std::unique_ptr<X11Connection> connection = open();
-  return connection.get();
-}
-
 X11Connection::~X11Connection() {
   if (!connection_) return;
   if (ewmh_.screens) xcb_ewmh_connection_wipe(&ewmh_);
@@ -74,4 +69,8 @@ std::optional<xcb_window_t> X11Connection::windowManagerCheck() {
 
 bool X11Connection::isWaylandSession() {
   return qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qEnvironmentVariable("XDG_SESSION_TYPE") == "wayland";
+}
+
+X11Connection* X11Connection::usable(X11Connection* x) {
+  return x && !isWaylandSession() && !xcb_connection_has_error(x->connection()) ? x : nullptr;
 }

@@ -10,15 +10,14 @@
 #include <memory>
 #include <optional>
 
-// Our own connection to the X server (also under XWayland), shared by the X11
-// backends. Independent of Qt's platform plugin, so it works the same under
-// the offscreen platform in tests. Main thread only.
+// Our own connection to the X server (also under XWayland). The desktop layer
+// (LinuxDesktop) opens one and lends it to its X11 backends; a test opens its
+// own. Independent of Qt's platform plugin, so it works the same under the
+// offscreen platform in tests. Main thread only.
 class X11Connection {
  public:
   // Connects to `display` (null: $DISPLAY); nothing when there is no X server.
   static std::unique_ptr<X11Connection> open(const char* display = nullptr);
-  // The process-wide connection, opened on first use; null without an X server.
-  static X11Connection* shared();
 
   ~X11Connection();
   X11Connection(const X11Connection&) = delete;
@@ -38,6 +37,9 @@ class X11Connection {
 
   // True when the session is Wayland (we may still reach XWayland).
   static bool isWaylandSession();
+  // `x` when other programs' windows can be reached through it: an X11
+  // session and a connection that has not failed; else null.
+  static X11Connection* usable(X11Connection* x);
 
  private:
   X11Connection() = default;

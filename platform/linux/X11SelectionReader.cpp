@@ -119,9 +119,8 @@ void X11SelectionReader::disconnect() {
 
 void X11SelectionReader::read(Done done) {
   cancel();
-  static quint64 serials = 0;
   transfer_ = std::make_unique<Transfer>();
-  transfer_->serial = ++serials;
+  transfer_->serial = ++serials_;
   done_ = std::move(done);
   // Both ways out run from the event loop, never inside read().
   const auto later = [this, serial = transfer_->serial](auto step) {

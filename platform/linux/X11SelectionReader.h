@@ -87,5 +87,7 @@ class X11SelectionReader final : public QObject {
   QHash<QByteArray, xcb_atom_t> atoms_;
   QHash<xcb_atom_t, QByteArray> names_;
   std::unique_ptr<Transfer> transfer_;
+  // Tells a read's queued steps from a later read's.
+  quint64 serials_ = 0;
   Done done_;
 };

@@ -4,9 +4,9 @@
 #include "platform/linux/X11Clients.h"
 #include "platform/linux/X11Connection.h"
 
-#include <QDeadlineTimer>
-
-#include <poll.h>
+#include <QAbstractEventDispatcher>
+#include <QSet>
+#include <QSocketNotifier>
 
 namespace {
 
@@ -27,28 +27,44 @@ std::optional<QString> text(const Reply<xcb_get_property_reply_t>& reply, xcb_at
 
 }  // namespace
 
+// One frame being set down on one window.
+struct X11WindowControl::Placement {
+  enum class Step {
+    Clearing,  // the maximised and full-screen states asked away
+    Moving,  // the frame asked for
+  };
+  QRect target;
+  Step step = Step::Moving;
+  int attempt = 0;
+  // What the step measures against: the frame before the states were cleared,
+  // or the geometry the request was made with.
+  Geometry with;
+  QTimer deadline;
+};
+
 X11WindowControl::X11WindowControl(X11Connection* x, DesktopEntries& entries, QObject* parent)
     : WindowControl(parent), x_(x), entries_(entries) {}
 
-X11Connection* X11WindowControl::reachable() const {
-  if (!x_ || X11Connection::isWaylandSession() || xcb_connection_has_error(x_->connection())) return nullptr;
-  return x_;
+X11WindowControl::~X11WindowControl() {
+  watchEvents(false);
+  if (placements_.isEmpty() || !X11Connection::usable(x_)) return;
+  const uint32_t none = 0;
+  for (auto it = placements_.cbegin(); it != placements_.cend(); ++it)
+    xcb_discard_reply(x_->connection(), xcb_change_window_attributes_checked(x_->connection(), it.key(),
+                                                                             XCB_CW_EVENT_MASK, &none).sequence);
+  xcb_flush(x_->connection());
 }
 
 std::optional<WindowControl::WindowId> X11WindowControl::focusedWindow(const RunningApp& app) {
-  X11Connection* x = reachable();
+  X11Connection* x = X11Connection::usable(x_);
   if (!x) return std::nullopt;
-  const auto active = x11::activeWindow(*x);
-  if (!active) return std::nullopt;
-  const QList<X11Client> described = x11::describe(*x, {*active});
-  if (described.isEmpty()) return std::nullopt;
-  const X11Client& window = described.first();
-  if (window.isFurniture() || !x11::belongsTo(window, app, entries_)) return std::nullopt;
-  return window.window;
+  const std::optional<X11Client> window = x11::activeClient(*x);
+  if (!window || window->isFurniture() || !x11::belongsTo(*window, app, entries_)) return std::nullopt;
+  return window->window;
 }
 
 std::optional<QString> X11WindowControl::title(WindowId window) {
-  X11Connection* x = reachable();
+  X11Connection* x = X11Connection::usable(x_);
   if (!x) return std::nullopt;
   xcb_connection_t* c = x->connection();
   const auto w = xcb_window_t(window);
@@ -80,68 +96,24 @@ std::optional<X11WindowControl::Geometry> X11WindowControl::geometry(xcb_window_
 }
 
 std::optional<QRect> X11WindowControl::frame(WindowId window) {
-  if (!reachable()) return std::nullopt;
+  if (!X11Connection::usable(x_)) return std::nullopt;
   const auto g = geometry(xcb_window_t(window));
   if (!g) return std::nullopt;
   return g->outer();
 }
 
-bool X11WindowControl::waitUntil(xcb_window_t window, const std::function<bool()>& done) {
-  if (done()) return true;
-  xcb_connection_t* c = x_->connection();
-  const QDeadlineTimer deadline(settleMs);
-  for (;;) {
-    bool relevant = false;
-    while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
-      switch (event->response_type & 0x7f) {
-        case XCB_CONFIGURE_NOTIFY:
-          relevant |= reinterpret_cast<xcb_configure_notify_event_t*>(event)->window == window;
-          break;
-        case XCB_PROPERTY_NOTIFY:
-          relevant |= reinterpret_cast<xcb_property_notify_event_t*>(event)->window == window;
-          break;
-        default: break;
-      }
-      free(event);
-    }
-    if (relevant && done()) return true;
-    const qint64 left = deadline.remainingTime();
-    if (left <= 0 || xcb_connection_has_error(c)) return false;
-    pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
-    poll(&fd, 1, int(left));
-  }
-}
-
-void X11WindowControl::clearSizeStates(xcb_window_t w) {
+bool X11WindowControl::hasSizeStates(xcb_window_t w) {
   xcb_ewmh_connection_t* e = x_->ewmh();
-  const auto sizeStates = [&] {
-    xcb_ewmh_get_atoms_reply_t state;
-    if (!xcb_ewmh_get_wm_state_reply(e, xcb_ewmh_get_wm_state(e, w), &state, nullptr)) return false;
-    bool any = false;
-    for (uint32_t i = 0; i < state.atoms_len; ++i) {
-      const xcb_atom_t a = state.atoms[i];
-      any |= a == e->_NET_WM_STATE_MAXIMIZED_VERT || a == e->_NET_WM_STATE_MAXIMIZED_HORZ ||
-             a == e->_NET_WM_STATE_FULLSCREEN;
-    }
-    xcb_ewmh_get_atoms_reply_wipe(&state);
-    return any;
-  };
-  if (!sizeStates()) return;
-  const auto before = geometry(w);
-  xcb_ewmh_request_change_wm_state(e, x_->screenNumber(), w, XCB_EWMH_WM_STATE_REMOVE,
-                                   e->_NET_WM_STATE_MAXIMIZED_VERT, e->_NET_WM_STATE_MAXIMIZED_HORZ,
-                                   XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
-  xcb_ewmh_request_change_wm_state(e, x_->screenNumber(), w, XCB_EWMH_WM_STATE_REMOVE,
-                                   e->_NET_WM_STATE_FULLSCREEN, XCB_ATOM_NONE, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
-  xcb_flush(x_->connection());
-  // The state changes first; the restored frame or border follow it. A request
-  // measured against the maximised frame would be taken for done, or be off by
-  // the border.
-  waitUntil(w, [&] {
-    if (sizeStates()) return false;
-    const auto now = geometry(w);
-    return !now || !before || now->outer() != before->outer() || !now->sameExtents(*before);
-  });
+  xcb_ewmh_get_atoms_reply_t state;
+  if (!xcb_ewmh_get_wm_state_reply(e, xcb_ewmh_get_wm_state(e, w), &state, nullptr)) return false;
+  bool any = false;
+  for (uint32_t i = 0; i < state.atoms_len; ++i) {
+    const xcb_atom_t a = state.atoms[i];
+    any |= a == e->_NET_WM_STATE_MAXIMIZED_VERT || a == e->_NET_WM_STATE_MAXIMIZED_HORZ ||
+           a == e->_NET_WM_STATE_FULLSCREEN;
+  }
+  xcb_ewmh_get_atoms_reply_wipe(&state);
+  return any;
 }
 
 void X11WindowControl::request(xcb_window_t w, const QRect& target, const Geometry& now) {
@@ -159,36 +131,153 @@ void X11WindowControl::request(xcb_window_t w, const QRect& target, const Geomet
 }
 
 bool X11WindowControl::setFrame(WindowId window, const QRect& target) {
-  if (!reachable()) return false;
+  if (!X11Connection::usable(x_)) return false;
   const auto w = xcb_window_t(window);
   xcb_connection_t* c = x_->connection();
+  // A new frame for a window still settling replaces the old one.
+  placements_.remove(w);
   // Our own interest in the window; other clients' interests do not see it.
   const uint32_t watch = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
   if (xcb_generic_error_t* gone = xcb_request_check(c, xcb_change_window_attributes_checked(c, w, XCB_CW_EVENT_MASK,
                                                                                              &watch))) {
     free(gone);
+    if (placements_.isEmpty()) watchEvents(false);
     return false;
   }
-  clearSizeStates(w);
-  auto g = geometry(w);
-  const bool sent = g.has_value();
-  // The border changes with the state (openbox draws none while maximised), and
-  // may change after the state has; and openbox may keep a window that reaches
-  // past the screen's edge where it was. A request that did not take, or was
-  // made with a border that then changed, is made again, once.
-  for (int attempt = 0; g && attempt < 2; ++attempt) {
-    request(w, target, *g);
-    std::optional<Geometry> now;
-    waitUntil(w, [&] {
-      now = geometry(w);
-      return !now || now->outer() == target || !now->sameExtents(*g);
-    });
-    if (!now || now->outer() == target) break;
-    g = now;
+  const std::optional<Geometry> now = geometry(w);
+  if (!now) {
+    const uint32_t none = 0;
+    xcb_discard_reply(c, xcb_change_window_attributes_checked(c, w, XCB_CW_EVENT_MASK, &none).sequence);
+    xcb_flush(c);
+    if (placements_.isEmpty()) watchEvents(false);
+    return false;
   }
-  const uint32_t none = 0;
-  // Checked and then let go, so a window that went meanwhile leaves no error waiting.
-  xcb_discard_reply(c, xcb_change_window_attributes_checked(c, w, XCB_CW_EVENT_MASK, &none).sequence);
-  xcb_flush(c);
-  return sent;
+  auto placement = std::make_shared<Placement>();
+  placement->target = target;
+  placement->with = *now;
+  placement->deadline.setSingleShot(true);
+  placement->deadline.setInterval(settleMs);
+  placement->deadline.callOnTimeout(this, [this, w] { advance(w, true); });
+  if (hasSizeStates(w)) {
+    // A window manager ignores a new frame for a maximised window.
+    xcb_ewmh_connection_t* e = x_->ewmh();
+    placement->step = Placement::Step::Clearing;
+    xcb_ewmh_request_change_wm_state(e, x_->screenNumber(), w, XCB_EWMH_WM_STATE_REMOVE,
+                                     e->_NET_WM_STATE_MAXIMIZED_VERT, e->_NET_WM_STATE_MAXIMIZED_HORZ,
+                                     XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+    xcb_ewmh_request_change_wm_state(e, x_->screenNumber(), w, XCB_EWMH_WM_STATE_REMOVE,
+                                     e->_NET_WM_STATE_FULLSCREEN, XCB_ATOM_NONE, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+    xcb_flush(c);
+  } else {
+    request(w, target, *now);
+  }
+  placement->deadline.start();
+  placements_.insert(w, placement);
+  watchEvents(true);
+  return true;
+}
+
+void X11WindowControl::advance(xcb_window_t w, bool late) {
+  const std::shared_ptr<Placement> p = placements_.value(w);
+  if (!p) return;
+  if (!X11Connection::usable(x_)) {
+    finish(w);
+    return;
+  }
+  const std::optional<Geometry> now = geometry(w);
+  if (!now) {
+    finish(w);  // the window has gone
+    return;
+  }
+  if (p->step == Placement::Step::Clearing) {
+    // The state changes first; the restored frame or border follow it. A
+    // request measured against the maximised frame would be taken for done,
+    // or be off by the border.
+    const bool restored = !hasSizeStates(w) && (now->outer() != p->with.outer() || !now->sameExtents(p->with));
+    if (!restored && !late) return;
+    p->step = Placement::Step::Moving;
+    p->with = *now;
+    request(w, p->target, *now);
+    p->deadline.start();
+    return;
+  }
+  const bool taken = now->outer() == p->target;
+  if (!taken && now->sameExtents(p->with) && !late) return;
+  // The border changes with the state (openbox draws none while maximised),
+  // and may change after the state has; and openbox may keep a window that
+  // reaches past the screen's edge where it was. A request that did not take,
+  // or was made with a border that then changed, is made again, once. A
+  // window with a fixed size, or one that grows in steps, never takes the
+  // exact frame: it ends at the wait's end with what it took.
+  if (taken || p->attempt > 0) {
+    finish(w);
+    return;
+  }
+  ++p->attempt;
+  p->with = *now;
+  request(w, p->target, *now);
+  p->deadline.start();
+}
+
+void X11WindowControl::finish(xcb_window_t w) {
+  if (!placements_.remove(w)) return;
+  if (X11Connection::usable(x_)) {
+    const uint32_t none = 0;
+    // Checked and then let go, so a window that went meanwhile leaves no error waiting.
+    xcb_discard_reply(x_->connection(),
+                      xcb_change_window_attributes_checked(x_->connection(), w, XCB_CW_EVENT_MASK, &none).sequence);
+    xcb_flush(x_->connection());
+  }
+  if (placements_.isEmpty()) watchEvents(false);
+  emit frameSettled(WindowId(w));
+}
+
+void X11WindowControl::watchEvents(bool on) {
+  if (!on) {
+    if (events_) events_->setEnabled(false);
+    QObject::disconnect(beforeSleep_);
+    return;
+  }
+  if (!events_) {
+    events_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(x_->connection()), QSocketNotifier::Read);
+    connect(events_.get(), &QSocketNotifier::activated, this, &X11WindowControl::readEvents);
+  }
+  events_->setEnabled(true);
+  if (!beforeSleep_) {
+    if (auto* dispatcher = QAbstractEventDispatcher::instance(thread()))
+      beforeSleep_ = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &X11WindowControl::readEvents);
+  }
+}
+
+void X11WindowControl::readEvents() {
+  if (!x_) return;
+  xcb_connection_t* c = x_->connection();
+  if (xcb_connection_has_error(c)) {
+    // A lost server makes the socket readable for ever: stop listening, and end what was under way.
+    watchEvents(false);
+    for (const xcb_window_t w : placements_.keys()) finish(w);
+    return;
+  }
+  xcb_ewmh_connection_t* e = x_->ewmh();
+  const xcb_atom_t shadow = x_->atom("_GTK_FRAME_EXTENTS");
+  QSet<xcb_window_t> moved;
+  while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+    switch (event->response_type & 0x7f) {
+      case XCB_CONFIGURE_NOTIFY:
+        moved << reinterpret_cast<xcb_configure_notify_event_t*>(event)->window;
+        break;
+      case XCB_DESTROY_NOTIFY:  // its placement ends at once
+        moved << reinterpret_cast<xcb_destroy_notify_event_t*>(event)->window;
+        break;
+      case XCB_PROPERTY_NOTIFY: {
+        const auto* changed = reinterpret_cast<xcb_property_notify_event_t*>(event);
+        if (changed->atom == e->_NET_FRAME_EXTENTS || changed->atom == e->_NET_WM_STATE || changed->atom == shadow)
+          moved << changed->window;
+        break;
+      }
+      default: break;
+    }
+    free(event);
+  }
+  for (const xcb_window_t w : moved) advance(w, false);
 }

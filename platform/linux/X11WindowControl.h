@@ -4,12 +4,16 @@
 
 #include <xcb/xcb.h>
 
+#include <QHash>
 #include <QMargins>
+#include <QMetaObject>
+#include <QTimer>
 
-#include <functional>
+#include <memory>
 #include <optional>
 
 class DesktopEntries;
+class QSocketNotifier;
 class X11Connection;
 
 // Window control through an EWMH window manager. The frame is the window's
@@ -17,21 +21,30 @@ class X11Connection;
 // manager's border) and narrowed by _GTK_FRAME_EXTENTS (the invisible shadow of
 // a window that draws its own border). A new frame is asked for with
 // _NET_MOVERESIZE_WINDOW at NorthWest gravity, after clearing the maximised
-// and full-screen states. Nothing under Wayland. The events this waits for are
-// read from `x` here alone.
+// and full-screen states. Nothing under Wayland.
+//
+// Setting a frame down is a few steps, each taken when the window's events
+// (ConfigureNotify, PropertyNotify of its state and extents) show that the
+// last one has taken, or when its wait of settleMs ends: the main thread never
+// waits on the window manager. The events are read from `x` here alone,
+// through a socket notifier that is on only while a placement runs.
 class X11WindowControl final : public WindowControl {
   Q_OBJECT
  public:
-  // How long setFrame waits for the window manager, at each of its two steps.
+  // How long a placement waits for the window manager, at each of its steps.
   static constexpr int settleMs = 100;
 
   // `x` (null: no X server) and `entries` are borrowed.
   X11WindowControl(X11Connection* x, DesktopEntries& entries, QObject* parent = nullptr);
+  ~X11WindowControl() override;
 
   std::optional<WindowId> focusedWindow(const RunningApp& app) override;
   std::optional<QString> title(WindowId window) override;
   std::optional<QRect> frame(WindowId window) override;
   bool setFrame(WindowId window, const QRect& frame) override;
+
+  // Placements under way (for tests).
+  int placing() const { return int(placements_.size()); }
 
  private:
   struct Geometry {
@@ -44,13 +57,22 @@ class X11WindowControl final : public WindowControl {
     QRect outer() const { return client.marginsAdded(border).marginsRemoved(shadow).translated(-origin); }
     bool sameExtents(const Geometry& other) const { return border == other.border && shadow == other.shadow; }
   };
-  X11Connection* reachable() const;
+  struct Placement;
+
   std::optional<Geometry> geometry(xcb_window_t window);
-  void clearSizeStates(xcb_window_t window);
+  bool hasSizeStates(xcb_window_t window);
   void request(xcb_window_t window, const QRect& target, const Geometry& now);
-  // Reads events for `window` until `done` holds or settleMs pass.
-  bool waitUntil(xcb_window_t window, const std::function<bool()>& done);
+  // Takes the placement's next step if its current one is done, or `late`.
+  void advance(xcb_window_t window, bool late);
+  void finish(xcb_window_t window);
+  void readEvents();
+  void watchEvents(bool on);
 
   X11Connection* x_;
   DesktopEntries& entries_;
+  QHash<xcb_window_t, std::shared_ptr<Placement>> placements_;
+  std::unique_ptr<QSocketNotifier> events_;
+  // Events that our own round trips took off the socket wait in xcb's queue,
+  // where the notifier cannot see them: read before the loop sleeps.
+  QMetaObject::Connection beforeSleep_;
 };

@@ -24,35 +24,21 @@ bool allIconic(const QList<X11Client>& windows) {
 X11Workspace::X11Workspace(X11Connection* x, DesktopEntries& entries, QObject* parent)
     : Workspace(parent), x_(x), entries_(entries) {}
 
-X11Workspace::X11Workspace(QObject* parent)
-    : Workspace(parent),
-      ownEntries_(std::make_unique<DesktopEntries>()),
-      x_(X11Connection::shared()),
-      entries_(*ownEntries_) {}
-
-X11Connection* X11Workspace::reachable() const {
-  if (!x_ || X11Connection::isWaylandSession() || xcb_connection_has_error(x_->connection())) return nullptr;
-  return x_;
-}
-
 std::optional<RunningApp> X11Workspace::frontmostApplication() const {
-  X11Connection* x = reachable();
+  X11Connection* x = X11Connection::usable(x_);
   if (!x) return std::nullopt;
-  const auto active = x11::activeWindow(*x);
-  if (!active) return std::nullopt;
   // A desktop or a panel in front still names its program; it is no window to move (X11WindowControl).
-  const QList<X11Client> described = x11::describe(*x, {*active});
-  if (described.isEmpty()) return std::nullopt;
-  const X11Client& window = described.first();
-  auto app = x11::programOf(window, entries_);
+  const std::optional<X11Client> window = x11::activeClient(*x);
+  if (!window) return std::nullopt;
+  auto app = x11::programOf(*window, entries_);
   if (!app) return std::nullopt;
   app->active = true;
-  app->regular = window.kind == X11Client::Kind::Normal && !window.skipTaskbar;
+  app->regular = window->kind == X11Client::Kind::Normal && !window->skipTaskbar;
   return app;
 }
 
 QList<RunningApp> X11Workspace::runningApplications() const {
-  X11Connection* x = reachable();
+  X11Connection* x = X11Connection::usable(x_);
   if (!x) return {};
   const auto active = x11::activeWindow(*x);
   QList<RunningApp> apps;
@@ -85,7 +71,7 @@ QList<RunningApp> X11Workspace::runningApplications() const {
 }
 
 void X11Workspace::hide(const RunningApp& app) {
-  X11Connection* x = reachable();
+  X11Connection* x = X11Connection::usable(x_);
   if (!x) return;
   const xcb_atom_t changeState = x->atom("WM_CHANGE_STATE");
   for (const X11Client& window : x11::describe(*x, x11::clientList(*x))) {
@@ -104,7 +90,7 @@ void X11Workspace::hide(const RunningApp& app) {
 }
 
 void X11Workspace::unhide(const RunningApp& app) {
-  X11Connection* x = reachable();
+  X11Connection* x = X11Connection::usable(x_);
   if (!x) return;
   for (const X11Client& window : x11::describe(*x, x11::clientList(*x))) {
     // Checked and then let go, so a window that went meanwhile leaves no error waiting.

@@ -3,8 +3,6 @@
 #include "platform/Workspace.h"
 #include "platform/linux/DesktopEntries.h"
 
-#include <memory>
-
 class X11Connection;
 
 // The programs on an X11 desktop, from the windows of _NET_CLIENT_LIST grouped
@@ -18,8 +16,6 @@ class X11Workspace final : public Workspace {
  public:
   // `x` (null: no X server) and `entries` are borrowed.
   X11Workspace(X11Connection* x, DesktopEntries& entries, QObject* parent = nullptr);
-  // On the process-wide connection, with entries of its own.
-  explicit X11Workspace(QObject* parent = nullptr);
 
   std::optional<RunningApp> frontmostApplication() const override;
   QList<RunningApp> runningApplications() const override;
@@ -27,8 +23,6 @@ class X11Workspace final : public Workspace {
   void unhide(const RunningApp& app) override;
 
  private:
-  X11Connection* reachable() const;
-  std::unique_ptr<DesktopEntries> ownEntries_;
   X11Connection* x_;
   DesktopEntries& entries_;
 };

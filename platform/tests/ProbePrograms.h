@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/WindowControl.h"
 #include "platform/linux/X11Connection.h"
 #include "platform/tests/TestFiles.h"
 
@@ -7,6 +8,7 @@
 #include <QProcess>
 #include <QRect>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -82,6 +84,12 @@ inline QRect outerFrame(X11Connection& x, xcb_window_t w) {
   const QRect frame(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
   free(g);
   return frame;
+}
+
+// Asks for a frame, and waits for the window manager's answer.
+inline bool placed(WindowControl& control, xcb_window_t w, const QRect& frame) {
+  QSignalSpy settled(&control, &WindowControl::frameSettled);
+  return control.setFrame(w, frame) && settled.wait(5000) && settled.last().value(0) == WindowControl::WindowId(w);
 }
 
 // _NET_ACTIVE_WINDOW as xprop reads it; 0 when none.

@@ -59,7 +59,9 @@ class ProbeWindow : public QWindow {
   ProbeWindow(const QByteArray& instance, const QByteArray& className) {
     resize(120, 80);
     create();
-    X11Connection* x = X11Connection::shared();
+    // Any client may set another's properties: a connection of its own will do.
+    const auto x = X11Connection::open();
+    if (!x) return;
     const QByteArray value = instance + '\0' + className + '\0';
     xcb_change_property(x->connection(), XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(winId()),
                         XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, static_cast<uint32_t>(value.size()),

@@ -7,7 +7,10 @@
 //                [--geometry WxH+X+Y] [--windows N] [--maximize]
 //                [--gtk-extents l,r,t,b] [--type normal|dock|desktop|dialog]
 //                [--strut l,r,t,b,ls,le,rs,re,ts,te,bs,be] [--skip-taskbar]
-//                [--gtk-app-id ID]
+//                [--gtk-app-id ID] [--fixed-size] [--increments W,H]
+//
+// --fixed-size keeps the window at its size (minimum = maximum size hints);
+// --increments lets it grow only in steps, as a terminal does by its cells.
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
 #include <xcb/xcb_icccm.h>
@@ -25,10 +28,10 @@ namespace {
 
 struct Options {
   std::string instance = "probe", className = "Probe", title = "Probe", type = "normal", gtkAppId;
-  bool wmNameOnly = false, maximize = false, skipTaskbar = false;
+  bool wmNameOnly = false, maximize = false, skipTaskbar = false, fixedSize = false;
   long pid = getpid();
   int x = 100, y = 100, width = 400, height = 300, windows = 1;
-  std::vector<uint32_t> gtkExtents, strut;
+  std::vector<uint32_t> gtkExtents, strut, increments;
 };
 
 std::vector<uint32_t> numbers(const char* text) {
@@ -73,6 +76,10 @@ Options parse(int argc, char** argv) {
       o.skipTaskbar = true;
     } else if (arg == "--gtk-app-id") {
       o.gtkAppId = value, ++i;
+    } else if (arg == "--fixed-size") {
+      o.fixedSize = true;
+    } else if (arg == "--increments") {
+      o.increments = numbers(value), ++i;
     }
   }
   return o;
@@ -112,6 +119,15 @@ int main(int argc, char** argv) {
     xcb_size_hints_t hints{};
     xcb_icccm_size_hints_set_position(&hints, 1, o.x, o.y);
     xcb_icccm_size_hints_set_size(&hints, 1, o.width, o.height);
+    if (o.fixedSize) {
+      xcb_icccm_size_hints_set_min_size(&hints, o.width, o.height);
+      xcb_icccm_size_hints_set_max_size(&hints, o.width, o.height);
+    }
+    if (o.increments.size() == 2) {
+      // As a terminal: a base (its padding) and then whole cells.
+      xcb_icccm_size_hints_set_base_size(&hints, 4, 4);
+      xcb_icccm_size_hints_set_resize_inc(&hints, int32_t(o.increments[0]), int32_t(o.increments[1]));
+    }
     xcb_icccm_set_wm_normal_hints(c, w, &hints);
     xcb_atom_t type = ewmh._NET_WM_WINDOW_TYPE_NORMAL;
     if (o.type == "dock") type = ewmh._NET_WM_WINDOW_TYPE_DOCK;

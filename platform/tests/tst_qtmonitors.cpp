@@ -12,12 +12,13 @@
 class TestQtMonitors : public QObject {
   Q_OBJECT
   const qreal scale_ = qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble();
+  std::unique_ptr<X11Connection> x_ = X11Connection::open();
 
  private slots:
   void initTestCase() { qunsetenv("WAYLAND_DISPLAY"); }
 
   void oneMonitorLessThePanel() {
-    QtMonitors monitors(X11Connection::shared());
+    QtMonitors monitors(x_.get());
     const QList<Monitor> all = monitors.monitors();
     QCOMPARE(all.size(), 1);
     QCOMPARE(all[0].name, QString("screen"));
@@ -41,7 +42,7 @@ class TestQtMonitors : public QObject {
     ProbeProgram dock({"--class", "dock,Dock", "--type", "dock", "--geometry", "640x40+0+760", "--strut",
                        "0,0,0,40,0,0,0,0,0,0,0,639"});
     QVERIFY(dock.ready());
-    QtMonitors monitors(X11Connection::shared());
+    QtMonitors monitors(x_.get());
     QList<Monitor> all;
     QTRY_VERIFY((all = monitors.monitors()).size() == 2 && all[1].visibleFrame.height() == 760);
     QCOMPARE(QtMonitors::globalOrigin(), QPoint(640, 0));
@@ -58,10 +59,10 @@ class TestQtMonitors : public QObject {
     // A window set down on the left monitor's visible frame: negative global
     // coordinates, the root's own when read independently.
     DesktopEntries entries(QStringList{});
-    X11WindowControl control(X11Connection::shared(), entries);
+    X11WindowControl control(x_.get(), entries);
     ProbeProgram window({"--class", "placed,Placed"});
     QVERIFY(window.ready());
-    QVERIFY(control.setFrame(window.window(), all[1].visibleFrame));
+    QVERIFY(probe::placed(control, window.window(), all[1].visibleFrame));
     QCOMPARE(control.frame(window.window()), std::optional<QRect>(all[1].visibleFrame));
     auto x = X11Connection::open();
     QCOMPARE(probe::outerFrame(*x, window.window()), QRect(0, 0, 640, 760));

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +18,7 @@ class TestX11WindowControl : public QObject {
 
   QTemporaryDir apps_;
   std::unique_ptr<DesktopEntries> entries_;
+  std::unique_ptr<X11Connection> x_;  // the one the code under test is lent
   std::unique_ptr<X11Connection> reader_;  // the test's own eyes on the server
   std::unique_ptr<X11Workspace> workspace_;
   std::unique_ptr<X11WindowControl> control_;
@@ -37,10 +39,11 @@ class TestX11WindowControl : public QObject {
     entry.write("[Desktop Entry]\nType=Application\nName=Probe Editor\nStartupWMClass=ProbeEditor\n");
     entry.close();
     entries_ = std::make_unique<DesktopEntries>(QStringList{apps_.path()});
+    x_ = X11Connection::open();
     reader_ = X11Connection::open();
-    QVERIFY(reader_);
-    workspace_ = std::make_unique<X11Workspace>(X11Connection::shared(), *entries_);
-    control_ = std::make_unique<X11WindowControl>(X11Connection::shared(), *entries_);
+    QVERIFY(x_ && reader_);
+    workspace_ = std::make_unique<X11Workspace>(x_.get(), *entries_);
+    control_ = std::make_unique<X11WindowControl>(x_.get(), *entries_);
   }
 
   void describesTheFrontmostProgramAndItsWindow_data() {
@@ -142,7 +145,7 @@ class TestX11WindowControl : public QObject {
     if (args.contains("--maximize")) {
       QTRY_VERIFY(probe::run("xprop", {"-id", QString::number(w), "_NET_WM_STATE"}).contains("MAXIMIZED_HORZ"));
     }
-    QVERIFY(control_->setFrame(w, target));
+    QVERIFY(probe::placed(*control_, w, target));
     QCOMPARE(control_->frame(w), std::optional<QRect>(target));
     QCOMPARE(probe::outerFrame(*reader_, w).marginsRemoved(shadow), target);
     QVERIFY(!probe::run("xprop", {"-id", QString::number(w), "_NET_WM_STATE"}).contains("MAXIMIZED"));
@@ -153,9 +156,59 @@ class TestX11WindowControl : public QObject {
   void setsAFrameReachingPastTheScreen() {
     ProbeProgram probe({"--class", "placed,Placed", "--gtk-extents", "12,14,10,16"});
     QVERIFY(probe.ready());
-    QVERIFY(control_->setFrame(probe.window(), QRect(640, 28, 640, 772)));
-    QVERIFY(control_->setFrame(probe.window(), QRect(0, 28, 1280, 386)));
+    QVERIFY(probe::placed(*control_, probe.window(), QRect(640, 28, 640, 772)));
+    QVERIFY(probe::placed(*control_, probe.window(), QRect(0, 28, 1280, 386)));
     QCOMPARE(probe::outerFrame(*reader_, probe.window()).marginsRemoved(QMargins(12, 10, 14, 16)), QRect(0, 28, 1280, 386));
+  }
+
+  // A window that takes only some sizes: the answer is at once, the window
+  // manager's later, and the placement ends with what the window took, set
+  // down where it was asked.
+  void aWindowThatTakesOnlySomeSizesSettles_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QSize>("step");  // of the client's size; none: it keeps its size
+    const QStringList base{"--class", "steps,Steps", "--geometry", "300x200+400+300"};
+    QTest::newRow("fixed size") << base + QStringList{"--fixed-size"} << QSize();
+    QTest::newRow("grows in steps, as a terminal") << base + QStringList{"--increments", "7,13"} << QSize(7, 13);
+  }
+  void aWindowThatTakesOnlySomeSizesSettles() {
+    QFETCH(QStringList, args);
+    QFETCH(QSize, step);
+    ProbeProgram probe(args);
+    QVERIFY(probe.ready());
+    const xcb_window_t w = probe.window();
+    QTRY_VERIFY(control_->frame(w));
+    const QRect before = *control_->frame(w);
+    const QRect target(0, 28, 640, 772);
+    QSignalSpy settled(control_.get(), &WindowControl::frameSettled);
+    QVERIFY(control_->setFrame(w, target));
+    QCOMPARE(settled.count(), 0);  // nothing waited for the window manager
+    QVERIFY(settled.wait(5000));
+    QCOMPARE(control_->placing(), 0);
+    const QRect taken = *control_->frame(w);
+    QCOMPARE(taken.topLeft(), target.topLeft());
+    QCOMPARE(probe::outerFrame(*reader_, w).topLeft(), target.topLeft());
+    if (step.isEmpty()) {
+      QCOMPARE(taken.size(), before.size());
+    } else {
+      // The most whole steps that fit.
+      QVERIFY(target.width() - taken.width() < step.width() && taken.width() <= target.width());
+      QVERIFY(target.height() - taken.height() < step.height() && taken.height() <= target.height());
+    }
+  }
+
+  // A second frame asked for while the first settles: the last one holds, and
+  // one answer tells so.
+  void aNewFrameReplacesOneStillSettling() {
+    ProbeProgram probe({"--class", "placed,Placed", "--geometry", "300x200+400+300"});
+    QVERIFY(probe.ready());
+    QSignalSpy settled(control_.get(), &WindowControl::frameSettled);
+    QVERIFY(control_->setFrame(probe.window(), QRect(640, 28, 640, 772)));
+    QVERIFY(control_->setFrame(probe.window(), QRect(0, 414, 640, 386)));
+    QVERIFY(settled.wait(5000));
+    QCOMPARE(control_->placing(), 0);
+    QCOMPARE(settled.count(), 1);
+    QCOMPARE(control_->frame(probe.window()), std::optional<QRect>(QRect(0, 414, 640, 386)));
   }
 
   void aWindowThatIsGoneAnswersNothing() {

@@ -64,7 +64,8 @@ class TestX11WindowTrust : public QObject {
   void cleanup() { stopServer(); }
 
   void grantedUnderOpenbox() {
-    X11WindowTrust trust(X11Connection::shared());
+    auto x = X11Connection::open();
+    X11WindowTrust trust(x.get());
     QCOMPARE(trust.denial(), Denial::None);
     QVERIFY(trust.isTrusted());
   }
@@ -129,8 +130,9 @@ class TestX11WindowTrust : public QObject {
   }
 
   void notGrantedUnderWayland() {
+    auto x = X11Connection::open();
     qputenv("WAYLAND_DISPLAY", "wayland-0");
-    X11WindowTrust trust(X11Connection::shared());
+    X11WindowTrust trust(x.get());
     const Denial denial = trust.denial();
     qunsetenv("WAYLAND_DISPLAY");
     QCOMPARE(denial, Denial::Wayland);

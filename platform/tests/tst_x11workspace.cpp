@@ -8,6 +8,7 @@
 class TestX11Workspace : public QObject {
   Q_OBJECT
 
+  std::unique_ptr<X11Connection> x_ = X11Connection::open();
   // Programs of another process whose desktop entries live in a private $XDG_DATA_DIRS.
   std::unique_ptr<ProbeEntries> probeEntries_;
   std::unique_ptr<DesktopEntries> entries_;
@@ -29,10 +30,10 @@ class TestX11Workspace : public QObject {
  private slots:
   void initTestCase() {
     qunsetenv("WAYLAND_DISPLAY");
-    QVERIFY(X11Connection::shared());
+    QVERIFY(x_);
     probeEntries_ = std::make_unique<ProbeEntries>();
     entries_ = std::make_unique<DesktopEntries>();
-    workspace_ = std::make_unique<X11Workspace>(X11Connection::shared(), *entries_);
+    workspace_ = std::make_unique<X11Workspace>(x_.get(), *entries_);
   }
 
   void namesTheActiveWindowsProgram_data() {
@@ -50,7 +51,8 @@ class TestX11Workspace : public QObject {
     QFETCH(QByteArray, className);
     QFETCH(QString, identifier);
     QFETCH(QString, name);
-    X11Workspace workspace;
+    DesktopEntries entries;
+    X11Workspace workspace(x_.get(), entries);
     ProbeWindow probe(instance, className);
     QTRY_VERIFY_WITH_TIMEOUT(workspace.frontmostApplication() && workspace.frontmostApplication()->name == name, 5000);
     QCOMPARE(workspace.frontmostApplication()->identifier, identifier);
@@ -120,7 +122,7 @@ class TestX11Workspace : public QObject {
     const auto l = program(lark.pid());
     QVERIFY(q && l);
     qputenv("WAYLAND_DISPLAY", "wayland-0");
-    X11Workspace workspace;
+    X11Workspace workspace(x_.get(), *entries_);
     const bool nothing = !workspace.frontmostApplication() && workspace_->runningApplications().isEmpty();
     workspace_->hide(*q);
     qunsetenv("WAYLAND_DISPLAY");

@@ -1,13 +1,12 @@
 #include "spices/Nerrin/Countdown.h"
 
 #include "kit/Clock.h"
-#include "kit/QmlSetup.h"
 
-Countdown::Countdown(QObject* parent) : QObject(parent) {}
+Countdown::Countdown(QObject* parent) : ContextReading(parent) {}
 
-void Countdown::classBegin() {
-  clock_ = engineContext(this).clock;
-  refresh();
+void Countdown::begin(const Context& context) {
+  clock_ = context.clock;
+  read();
 }
 
 void Countdown::setSession(const Session& session) {
@@ -15,7 +14,7 @@ void Countdown::setSession(const Session& session) {
   refresh();
 }
 
-void Countdown::refresh() {
+bool Countdown::read() {
   if (clock_) now_ = clock_->wallNow();
-  emit changed();
+  return true;  // the time left moves on with every reading
 }

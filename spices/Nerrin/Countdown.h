@@ -1,20 +1,17 @@
 #pragma once
 
+#include "kit/ContextObject.h"
 #include "spices/Nerrin/Session.h"
 
 #include <QDateTime>
-#include <QObject>
-#include <QQmlParserStatus>
-#include <QtQml/qqmlregistration.h>
 
 class Clock;
 
 // A session's time left, read on the program's clock when the session is set
 // and at each refresh(); the running views refresh it once a second. QML makes
 // it itself, so it takes its clock from its engine's context.
-class Countdown : public QObject, public QQmlParserStatus {
+class Countdown : public ContextReading {
   Q_OBJECT
-  Q_INTERFACES(QQmlParserStatus)
   QML_ELEMENT
   Q_PROPERTY(Session session READ session WRITE setSession NOTIFY changed)
   Q_PROPERTY(double remaining READ remaining NOTIFY changed)
@@ -31,13 +28,9 @@ class Countdown : public QObject, public QQmlParserStatus {
   double progress() const { return session_.progress(now_); }
   QString clock() const { return Session::clockText(remaining()); }
 
-  Q_INVOKABLE void refresh();
-
-  void classBegin() override;
-  void componentComplete() override {}
-
- signals:
-  void changed();
+ protected:
+  void begin(const Context& context) override;
+  bool read() override;
 
  private:
   Clock* clock_ = nullptr;

@@ -26,6 +26,12 @@ OstrelSpice::OstrelSpice(const Context& context, QObject* parent)
       control_(context.desktop.windowControl),
       monitors_(context.desktop.monitors) {
   denial_ = askDenial();
+  // The window manager answers a placement later: show what the window took.
+  if (control_) {
+    connect(control_, &WindowControl::frameSettled, this, [this] {
+      if (pollTimer_) readContext(refreshTrust());
+    });
+  }
 }
 
 OstrelSpice::~OstrelSpice() = default;
@@ -106,7 +112,7 @@ bool OstrelSpice::place(const Seat& seat) {
   if (!control_->setFrame(*window, seatFrame)) return false;
   if (assign(lastSeat_, seat)) emit lastSeatChanged();
   remember(seat, WindowInfo::nameOf(*app));
-  // What the window really took.
+  // What the window has now; frameSettled brings what it took.
   readContext(true);
   return true;
 }

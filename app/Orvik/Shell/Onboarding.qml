@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -78,25 +79,23 @@ Rectangle {
         onActivated: root.next()
     }
 
-    // The "qmllint disable" marks: qmllint 6.4 does not see that these
-    // components are only ever made inside this file, where the outer ids hold.
     Component { id: welcomePage; Welcome { objectName: "welcome" } }
     Component { id: howItWorksPage; HowItWorks { objectName: "howItWorks" } }
     Component {
         id: permissionsPage
         Permissions {
             objectName: "permissions"
-            granted: root.hasAccessibility // qmllint disable unqualified
-            howToGrant: PlatformWords.windowControlHowTo(trust.denial) // qmllint disable unqualified
+            granted: root.hasAccessibility
+            howToGrant: PlatformWords.windowControlHowTo(trust.denial)
         }
     }
     Component {
         id: pickSpicesPage
         PickSpices {
             objectName: "pickSpices"
-            stall: root.stall // qmllint disable unqualified
-            trayDirection: root.actions.trayDirection // qmllint disable unqualified
-            trayFound: root.tray === null || root.tray.found // qmllint disable unqualified
+            stall: root.stall
+            trayDirection: root.actions.trayDirection
+            trayFound: root.tray === null || root.tray.found
         }
     }
 
@@ -147,7 +146,7 @@ Rectangle {
                     Rectangle {
                         id: dot
                         required property int index
-                        readonly property bool current: dot.index === root.step // qmllint disable unqualified
+                        readonly property bool current: dot.index === root.step
 
                         width: dot.current ? 18 : 6
                         height: 6

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -28,13 +29,15 @@ Item {
             scroller.contentY = Math.min(scroller.contentHeight - scroller.height, bottom + 12 - scroller.height)
     }
 
-    // The "qmllint disable" marks: qmllint 6.4 does not see that these
-    // components are only ever made inside this file, where the outer ids hold.
     component SpiceRow: Card {
         id: row
 
         required property Spice spice
+        required property Stall stall
         readonly property alias toggle: toggle
+
+        // Its switch has taken the keyboard focus.
+        signal focusTaken()
 
         implicitHeight: rowContent.implicitHeight + 22
         radius: Orvik.radiusControl
@@ -85,8 +88,8 @@ Item {
                 checked: row.spice.isEnabled
                 padding: 0
                 Accessible.name: row.spice.name
-                onToggled: root.stall.setEnabled(toggle.checked, row.spice) // qmllint disable unqualified
-                onActiveFocusChanged: if (toggle.activeFocus) root.reveal(row) // qmllint disable unqualified
+                onToggled: row.stall.setEnabled(toggle.checked, row.spice)
+                onActiveFocusChanged: if (toggle.activeFocus) row.focusTaken()
 
                 indicator: Rectangle {
                     implicitWidth: 38
@@ -161,7 +164,10 @@ Item {
                 Repeater {
                     model: root.stall.spices
                     delegate: SpiceRow {
+                        id: spiceRow
+                        stall: root.stall
                         Layout.fillWidth: true
+                        onFocusTaken: root.reveal(spiceRow)
                     }
                 }
             }

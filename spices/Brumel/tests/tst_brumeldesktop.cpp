@@ -12,7 +12,9 @@ class TestBrumelDesktop : public QObject {
  private slots:
   void recordsACopyWithItsSourceAndPutsItBack() {
     QtPasteboard board;
-    X11Workspace workspace;
+    const auto x = X11Connection::open();
+    DesktopEntries entries;
+    X11Workspace workspace(x.get(), entries);
     ManualClock clock;
     Context context{&clock, nullptr, nullptr, {}};
     context.desktop.pasteboard = &board;

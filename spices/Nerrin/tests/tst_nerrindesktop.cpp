@@ -19,6 +19,8 @@
 class TestNerrinDesktop : public QObject {
   Q_OBJECT
 
+  std::unique_ptr<X11Connection> x_ = X11Connection::open();
+
   static std::optional<RunningApp> program(const Workspace& workspace, qint64 pid) {
     for (const RunningApp& app : workspace.runningApplications()) {
       if (app.pid == pid) return app;
@@ -35,14 +37,14 @@ class TestNerrinDesktop : public QObject {
  private slots:
   void initTestCase() {
     qunsetenv("WAYLAND_DISPLAY");
-    QVERIFY(X11Connection::shared());
+    QVERIFY(x_);
   }
 
   void aSessionKeepsTheListedProgramAwayUntilItEnds() {
     // Programs of another process with desktop entries in a private $XDG_DATA_DIRS.
     const ProbeEntries probeEntries;
     DesktopEntries entries;
-    X11Workspace workspace(X11Connection::shared(), entries);
+    X11Workspace workspace(x_.get(), entries);
     ProbeProgram quill({"--class", "quill,QuillWindow"}, 2);
     ProbeProgram lark({"--class", "larkwin,LarkWindow", "--gtk-app-id", "lark"});
     QVERIFY(quill.ready() && lark.ready());

@@ -1,4 +1,5 @@
 #include "kit/testing/ManualClock.h"
+#include "platform/WindowControl.h"
 #include "platform/WindowTrust.h"
 #include "platform/Workspace.h"
 #include "platform/linux/LinuxDesktop.h"
@@ -6,6 +7,7 @@
 #include "platform/tests/ProbePrograms.h"
 #include "spices/Ostrel/OstrelSpice.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cstdio>
@@ -61,6 +63,12 @@ class TestOstrelDesktop : public QObject {
         5000);
   }
 
+  // Places, and waits for the window manager's answer, as the pane does.
+  bool placed(OstrelSpice& spice, const Seat& seat) {
+    QSignalSpy settled(linux_.desktop().windowControl, &WindowControl::frameSettled);
+    return spice.place(seat) && settled.wait(5000);
+  }
+
  private slots:
   void initTestCase() {
     qunsetenv("WAYLAND_DISPLAY");
@@ -94,10 +102,10 @@ class TestOstrelDesktop : public QObject {
         probe::run("wmctrl", {"-i", "-r", id, "-b", "add,maximized_vert,maximized_horz"});
         QTRY_VERIFY(wmState(probe.window()).contains("MAXIMIZED_HORZ"));
       }
-      QVERIFY2(spice.place(seat), qPrintable(seat.rawValue()));
+      QVERIFY2(placed(spice, seat), qPrintable(seat.rawValue()));
       QCOMPARE(probe::outerFrame(*eyes_, probe.window()).marginsRemoved(shadow), frame);
       QVERIFY(!wmState(probe.window()).contains("MAXIMIZED"));
-      // What the spice read back at once.
+      // What the spice read back once the window had taken it.
       const WindowInfo seen = *spice.frontmost();
       QCOMPARE(QRect(int(seen.x), int(seen.y), int(seen.width), int(seen.height)), frame);
       QCOMPARE(spice.lastSeat(), std::optional(seat));
@@ -118,13 +126,13 @@ class TestOstrelDesktop : public QObject {
     QVERIFY(probe.ready());
     QVERIFY(inFront(probe));
     // Root coordinates: the left monitor is the root's left half.
-    QVERIFY(spice.place(Seat::full));
+    QVERIFY(placed(spice, Seat::full));
     QCOMPARE(probe::outerFrame(*eyes_, probe.window()), QRect(0, 0, 640, 800));
     QCOMPARE(spice.frontmost()->x, qint64(-640));
     // Its top-left now on that display's top edge, it is set down there again.
-    QVERIFY(spice.place(Seat::right));
+    QVERIFY(placed(spice, Seat::right));
     QCOMPARE(probe::outerFrame(*eyes_, probe.window()), QRect(320, 0, 320, 800));
-    QVERIFY(spice.place(Seat::top));
+    QVERIFY(placed(spice, Seat::top));
     QCOMPARE(probe::outerFrame(*eyes_, probe.window()), QRect(0, 0, 640, 400));
   }
 
@@ -140,7 +148,7 @@ class TestOstrelDesktop : public QObject {
     QVERIFY(probe.ready());
     QVERIFY(inFront(probe));
     for (const Seat& seat : Seat::allCases()) {
-      QVERIFY(spice.place(seat));
+      QVERIFY(placed(spice, seat));
       const QRect frame = probe::outerFrame(*eyes_, probe.window());
       QVERIFY2(QRect(640, 28, 640, 772).contains(frame), qPrintable(seat.rawValue()));
       QVERIFY2(!frame.intersects(panel), qPrintable(seat.rawValue()));

@@ -1,0 +1,5 @@
+#include "kit/ContextObject.h"
+
+#include "kit/QmlSetup.h"
+
+void ContextObject::classBegin() { begin(engineContext(this)); }
