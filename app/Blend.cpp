@@ -7,6 +7,7 @@
 #include "spices/Hesk/HeskSpice.h"
 #include "spices/Lumbra/LumbraSpice.h"
 #include "spices/Nerrin/NerrinSpice.h"
+#include "spices/Nerrin/linux/MessageBoxAlert.h"
 #include "spices/Ostrel/OstrelSpice.h"
 #include "spices/Pellow/PellowSpice.h"
 #include "spices/Vantor/VantorSpice.h"
@@ -21,7 +22,7 @@ std::unique_ptr<Stall> Blend::build(const Context& context) {
   stall->add(new HeskSpice(context));
   stall->add(new DrummetSpice(context));
   stall->add(new LumbraSpice(context));
-  stall->add(new NerrinSpice(context));
+  stall->add(new NerrinSpice(context, std::make_unique<MessageBoxAlert>()));
   stall->add(new ZandorSpice(context));
   stall->add(new CrimbleSpice(context));
   return stall;

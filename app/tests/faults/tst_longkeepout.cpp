@@ -1,0 +1,75 @@
+#include "FaultRig.h"
+
+#include "kit/Defaults.h"
+
+using namespace RealProgram;
+
+namespace {
+
+// The settings of a program that has run before (it writes nothing at its
+// start) and opens its dashboard on the focus pane, with `count` programs on
+// the keep-out list, each as short as a real entry can be so that the most fit
+// under the settings file's limit.
+QByteArray settingsListing(int count) {
+  QByteArray list = "[";
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) list += ',';
+    const QByteArray n = QByteArray::number(i).rightJustified(5, '0');
+    list += R"({"bundleID":"p)" + n + R"(","name":"P)" + n + R"("})";
+  }
+  list += ']';
+  return R"({"app.hasLaunched": true, "stall.selection": "nerrin", "spice.nerrin.enabled": true, )"
+         R"("spice.vantor.enabled": true, "spice.brumel.enabled": true, "spice.ostrel.enabled": true, )"
+         R"("spice.pellow.enabled": true, "vantor.collapsed": false, "crimble.showShelf": true, )"
+         R"("nerrin.blocked": {"data": ")" + list.toBase64() + "\"}}";
+}
+
+}  // namespace
+
+// The keep-out list at the most the settings file holds: the dashboard opens
+// on the focus pane as it does with a short list, with no turn of the loop
+// over the limit of a window's first build, and in about the same memory.
+class TestLongKeepOut : public QObject {
+  Q_OBJECT
+
+  // Starts the program on the pane with `count` entries; its memory once the
+  // pane shows, or -1.
+  qint64 paneMemoryKb(int count) {
+    QTemporaryDir home;
+    const QByteArray settings = settingsListing(count);
+    if (settings.size() >= JsonFileDefaults::sizeLimit) qWarning("the settings are past their limit");
+    writeFile(home.filePath("config/orvik/defaults.json"), settings);
+    QProcessEnvironment env;
+    env.insert("ORVIK_OPEN_DASHBOARD", "");
+    FaultRig::Start start(home.filePath("config"), env, windowBuildLimitMs);
+    std::optional<XWindow> dashboard;
+    if (!QTest::qWaitFor([&] { return (dashboard = viewableOfSize(dashboardSize)).has_value(); }, 20000)) return -1;
+    // The list's heading, read off the screen: the pane has been drawn.
+    if (!QTest::qWaitFor([&] { return FaultRig::readWindow(dashboard->id).contains("KEPT OUT"); }, 20000)) {
+      qWarning("the pane shows: %s", qPrintable(FaultRig::readWindow(dashboard->id)));
+      return -1;
+    }
+    const qint64 kb = residentKb(start.orvik.processId());
+    qInfo("%d entries: RSS %lld MB with the pane shown", count, kb / 1024);
+    if (!stopCleanly(start.orvik)) return -1;
+    return kb;
+  }
+
+ private slots:
+  void initTestCase() {
+    if (qEnvironmentVariableIsEmpty("ORVIK_DESKTOP_STATE")) QSKIP("needs the test desktop (scripts/desktop start)");
+  }
+  void cleanup() { QTRY_COMPARE_WITH_TIMEOUT(dockedIcons(), 0, 5000); }
+
+  void twentyThousandEntriesOpenLikeThree() {
+    QVERIFY(settingsListing(20000).size() < JsonFileDefaults::sizeLimit);
+    const qint64 few = paneMemoryKb(3);
+    QVERIFY(few > 0);
+    const qint64 many = paneMemoryKb(20000);
+    QVERIFY(many > 0);
+    QVERIFY2(many - few < 30 * 1024, qPrintable(QStringLiteral("%1 KB more").arg(many - few)));
+  }
+};
+
+QTEST_MAIN(TestLongKeepOut)
+#include "tst_longkeepout.moc"
