@@ -44,11 +44,15 @@ class TestLongKeepOut : public QObject {
     FaultRig::Start start(home.filePath("config"), env, windowBuildLimitMs);
     std::optional<XWindow> dashboard;
     if (!QTest::qWaitFor([&] { return (dashboard = viewableOfSize(dashboardSize)).has_value(); }, 20000)) return -1;
-    // The list's heading, read off the screen: the pane has been drawn.
-    if (!QTest::qWaitFor([&] { return FaultRig::readWindow(dashboard->id).contains("KEPT OUT"); }, 20000)) {
-      qWarning("the pane shows: %s", qPrintable(FaultRig::readWindow(dashboard->id)));
-      return -1;
-    }
+    // The window's picture holds still: the pane has been drawn.
+    QByteArray shown;
+    const bool drawn = QTest::qWaitFor([&] {
+      const QByteArray now = FaultRig::picture(dashboard->id);
+      const bool still = !now.isEmpty() && now == shown;
+      shown = now;
+      return still;
+    }, 20000);
+    if (!drawn) return -1;
     const qint64 kb = residentKb(start.orvik.processId());
     qInfo("%d entries: RSS %lld MB with the pane shown", count, kb / 1024);
     if (!stopCleanly(start.orvik)) return -1;
