@@ -3,6 +3,7 @@
 #include "kit/Stall.h"
 #include "spices/Brumel/BrumelSpice.h"
 #include "spices/Crimble/CrimbleSpice.h"
+#include "spices/Crimble/linux/QuickPanelHost.h"
 #include "spices/Drummet/DrummetSpice.h"
 #include "spices/Hesk/HeskSpice.h"
 #include "spices/Lumbra/LumbraSpice.h"
@@ -24,6 +25,6 @@ std::unique_ptr<Stall> Blend::build(const Context& context) {
   stall->add(new LumbraSpice(context));
   stall->add(new NerrinSpice(context, std::make_unique<MessageBoxAlert>()));
   stall->add(new ZandorSpice(context));
-  stall->add(new CrimbleSpice(context));
+  stall->add(new CrimbleSpice(context, std::make_unique<QuickPanelHost>(context)));
   return stall;
 }

@@ -2,11 +2,14 @@
 #include "kit/testing/ManualClock.h"
 #include "kit/testing/MemoryDefaults.h"
 #include "spices/Crimble/CrimbleSpice.h"
+#include "spices/Crimble/ShelfDrop.h"
 #include "spices/Crimble/ShelfSizes.h"
+#include "spices/Crimble/linux/QuickPanelHost.h"
 #include "spices/Crimble/testing/FakePanelHost.h"
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,8 +28,8 @@ qint64 residentKb() {
 
 }  // namespace
 
-// What the file shelf costs: parking a full shelf (names, icons by name),
-// reading its twelve sizes (off the main thread in the spice), and showing
+// What the file shelf costs: parking a full shelf (names, icons by name), a
+// drop of thousands of files, reading its twelve sizes (off the main thread in the spice), and showing
 // the floating panel, its own QML engine and window included, with what it
 // holds in memory while it shows. The last needs a display:
 //   bench_crimble [-iterations N] (on the headless desktop: scripts/desktop start)
@@ -51,6 +54,26 @@ class BenchCrimble : public QObject {
     }
   }
 
+  // A drop of many files, as the strip takes it: the URI list read, then parked.
+  void dropMany_data() {
+    QTest::addColumn<int>("files");
+    for (int n : {1000, 3000, 10000}) QTest::newRow(qPrintable(QString::number(n))) << n;
+  }
+  void dropMany() {
+    QFETCH(int, files);
+    QByteArray list;
+    for (int i = 0; i < files; ++i) {
+      list += "file:///home/me/Pictures/holiday/IMG_" + QByteArray::number(i) + ".jpg\r\n";
+    }
+    QMimeData drag;
+    drag.setData(QLatin1String(ShelfDrop::uriList), list);
+    CrimbleSpice spice(context(), std::make_unique<FakePanelHost>());
+    QBENCHMARK {
+      spice.stage(ShelfDrop::localFiles(drag));
+      spice.clear();
+    }
+  }
+
   void readTwelveSizes() {
     ShelfSizes::Sizes sizes;
     QBENCHMARK { sizes = ShelfSizes::measure(files_); }
@@ -59,7 +82,7 @@ class BenchCrimble : public QObject {
 
   // Once, before any panel was made: the first also loads the QML types.
   void memoryWhileThePanelShows() {
-    CrimbleSpice spice(context());
+    CrimbleSpice spice(context(), std::make_unique<QuickPanelHost>(context()));
     spice.setIsEnabled(true);
     spice.stage(files_);
     const qint64 before = residentKb();
@@ -76,7 +99,7 @@ class BenchCrimble : public QObject {
   }
 
   void showAndDropThePanel() {
-    CrimbleSpice spice(context());
+    CrimbleSpice spice(context(), std::make_unique<QuickPanelHost>(context()));
     spice.setIsEnabled(true);
     spice.stage(files_);
     QBENCHMARK {

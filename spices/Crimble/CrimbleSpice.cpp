@@ -6,11 +6,8 @@
 #include "platform/Files.h"
 #include "platform/PlatformWords.h"
 #include "spices/Crimble/ShelfSizes.h"
-#include "spices/Crimble/linux/QuickPanelHost.h"
 
-#include <QCoreApplication>
-#include <QPointer>
-#include <QThreadPool>
+#include <QSet>
 
 #include <algorithm>
 
@@ -29,14 +26,15 @@ CrimbleSpice::CrimbleSpice(const Context& context, std::unique_ptr<PanelHost> ho
       clock_(context.clock),
       defaults_(context.defaults),
       files_(context.desktop.files),
-      host_(host ? std::move(host) : std::make_unique<QuickPanelHost>(context)) {
+      host_(std::move(host)),
+      workers_(1, context.quit) {
+  Q_ASSERT(host_);
   // Anything stored that is not a Bool counts as nothing stored; the
   // assignment writes the Bool back either way.
-  const QVariant stored = defaults_ ? defaults_->object(QLatin1String(showShelfKey)) : QVariant();
-  setShowShelf(stored.typeId() == QMetaType::Bool ? stored.toBool() : true);
+  setShowShelf(defaults_ ? defaults_->boolean(QLatin1String(showShelfKey)).value_or(true) : true);
 }
 
-CrimbleSpice::~CrimbleSpice() = default;
+CrimbleSpice::~CrimbleSpice() { handback_->close(); }
 
 QUrl CrimbleSpice::dashboard() const { return QUrl(QStringLiteral("qrc:/qt/qml/Orvik/Crimble/CrimblePanel.qml")); }
 
@@ -86,20 +84,27 @@ void CrimbleSpice::dropPanel() {
   panel_.reset();
 }
 
+// A drop can carry thousands of files: one pass over them with a set of what
+// is held, then only the newest `capacity` of the new ones become items (each
+// looks up its icon), and the views hear of the drop once.
 void CrimbleSpice::stage(const QList<QUrl>& urls) {
-  bool added = false;
+  QSet<QUrl> seen;
+  seen.reserve(staged_.size() + urls.size());
+  for (const Staged& s : staged_) seen.insert(s.url);
+  QList<QUrl> fresh;
   for (const QUrl& url : urls) {
-    const bool held = std::any_of(staged_.cbegin(), staged_.cend(), [&url](const Staged& s) { return s.url == url; });
-    if (held) continue;
-    staged_.append(Staged(url, clock_->wallNow()));
-    added = true;
-    emit stagedChanged();
+    const qsizetype before = seen.size();
+    seen.insert(url);
+    if (seen.size() != before) fresh.append(url);
   }
-  if (staged_.size() > capacity) {
-    staged_.remove(0, staged_.size() - capacity);
-    emit stagedChanged();
-  }
-  if (added) measure();
+  if (fresh.isEmpty()) return;
+  const qsizetype keptNew = std::min<qsizetype>(fresh.size(), capacity);
+  const qsizetype keptOld = std::min<qsizetype>(staged_.size(), capacity - keptNew);
+  staged_.remove(0, staged_.size() - keptOld);
+  const QDateTime now = clock_->wallNow();
+  for (qsizetype i = fresh.size() - keptNew; i < fresh.size(); ++i) staged_.append(Staged(fresh[i], now));
+  emit stagedChanged();
+  measure();
 }
 
 void CrimbleSpice::remove(const Staged& item) {
@@ -127,22 +132,16 @@ void CrimbleSpice::measure() {
   QList<QUrl> urls;
   urls.reserve(staged_.size());
   for (const Staged& s : staged_) urls.append(s.url);
-  // The answer goes through the application object, which outlives every job,
-  // and reaches the spice only if it still exists.
-  QPointer<CrimbleSpice> self(this);
-  QThreadPool::globalInstance()->start([self, round, urls] {
+  workers_.run([back = handback_, this, round, urls](std::stop_token) {
     const ShelfSizes::Sizes sizes = ShelfSizes::measure(urls);
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [self, round, sizes] {
-          if (self) self->takeSizes(round, sizes.total, sizes.folders);
-        },
-        Qt::QueuedConnection);
+    // `this` is reached only through the way back, which closes as the spice goes.
+    back->post([this, round, sizes] { takeSizes(round, sizes.total, sizes.folders); });
   });
 }
 
 void CrimbleSpice::takeSizes(quint64 round, qint64 total, const QList<QUrl>& folders) {
   if (round != measureRound_) return;
+  answeredRound_ = round;
   if (assign(totalBytes_, total)) emit totalBytesChanged();
   // A name alone cannot tell a folder; the stat can, so its picture follows.
   bool changed = false;

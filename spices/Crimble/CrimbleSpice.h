@@ -2,6 +2,7 @@
 
 #include "kit/Context.h"
 #include "kit/Spice.h"
+#include "kit/Workers.h"
 #include "spices/Crimble/PanelHost.h"
 #include "spices/Crimble/ShelfPanel.h"
 #include "spices/Crimble/Staged.h"
@@ -31,9 +32,8 @@ class CrimbleSpice : public Spice {
   static constexpr int capacity = 12;
   static constexpr char showShelfKey[] = "crimble.showShelf";
 
-  // `host` is for tests; without one the panel is a window of its own on this desktop.
-  explicit CrimbleSpice(const Context& context, std::unique_ptr<PanelHost> host = nullptr,
-                        QObject* parent = nullptr);
+  // `host` makes the panel's window; never null.
+  CrimbleSpice(const Context& context, std::unique_ptr<PanelHost> host, QObject* parent = nullptr);
   ~CrimbleSpice() override;
 
   void steep() override;
@@ -51,8 +51,8 @@ class CrimbleSpice : public Spice {
   void setShowShelf(bool show);
 
   // Parks the URLs in order, skipping any already on the shelf (compared as
-  // URLs, by their text), then keeps the newest `capacity`. Takes what it is
-  // given; the strip hands it local files only.
+  // URLs, by their text), then keeps the newest `capacity`, with one change
+  // of the list. Takes what it is given; the strip hands it local files only.
   Q_INVOKABLE void stage(const QList<QUrl>& urls);
   Q_INVOKABLE void remove(const Staged& item);
   Q_INVOKABLE void clear();
@@ -68,6 +68,8 @@ class CrimbleSpice : public Spice {
   Q_INVOKABLE void measure();
 
   bool hasPanel() const { return panel_ != nullptr; }
+  // A measure is out whose answer has not come back yet.
+  bool measuring() const { return answeredRound_ != measureRound_; }
 
  signals:
   void stagedChanged();
@@ -90,4 +92,8 @@ class CrimbleSpice : public Spice {
   qint64 totalBytes_ = 0;
   // Each measure() counts one; a late answer to an earlier one is dropped.
   quint64 measureRound_ = 0;
+  quint64 answeredRound_ = 0;
+  // One thread: every measure stats the same dozen files, in turn.
+  Workers workers_;
+  std::shared_ptr<Handback> handback_ = Handback::to(this);
 };

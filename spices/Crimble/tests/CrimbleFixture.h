@@ -7,8 +7,7 @@
 #include "spices/Crimble/CrimbleSpice.h"
 #include "spices/Crimble/testing/FakePanelHost.h"
 
-#include <QCoreApplication>
-#include <QThreadPool>
+#include <QTest>
 
 // A shelf spice on a fake panel host (the test desktop's screen by default),
 // a fake file manager, settings in memory and the manual clock. The settings
@@ -43,10 +42,7 @@ struct CrimbleFixture {
     spice->rest();
   }
   // Lets the sizes read off the main thread arrive.
-  void settle() {
-    QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::sendPostedEvents();
-  }
+  void settle() { QVERIFY(QTest::qWaitFor([this] { return !spice->measuring(); })); }
 
   static QList<QUrl> urls(const QStringList& paths) {
     QList<QUrl> out;

@@ -1,5 +1,6 @@
 // Another program for the shelf's desktop test, on the real X server.
 //   drag_partner source <copy|move|move-only> <file>...
+//     (an argument @<list> stands for the paths in that file, one a line)
 //     A window that drags the files out as a URI list when pressed and
 //     moved, as a file manager does: `move` allows copy and move and
 //     proposes the move, `move-only` allows the move alone, `copy` copies.
@@ -118,7 +119,17 @@ int main(int argc, char** argv) {
     if (args.isEmpty()) return 2;
     mode = args.takeFirst();
   }
-  Partner partner(mode, args);
+  QStringList files;
+  for (const QString& a : args) {
+    if (!a.startsWith(u'@')) {
+      files << a;
+      continue;
+    }
+    QFile list(a.mid(1));
+    if (!list.open(QIODevice::ReadOnly)) return 2;
+    files << QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts);
+  }
+  Partner partner(mode, files);
   partner.show();
   partner.requestActivate();
   return app.exec();

@@ -4,6 +4,7 @@
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -229,6 +230,8 @@ class TestCrimbleSpice : public QObject {
     QTest::newRow("12 and 3 more") << 12 << 3 << CrimbleFixture::numbered(9, 4) + CrimbleFixture::numbered(3, 101);
     QTest::newRow("15 at once") << 0 << 15 << CrimbleFixture::numbered(12, 104);
     QTest::newRow("12 exactly") << 0 << 12 << CrimbleFixture::numbered(12, 101);
+    QTest::newRow("10,000 onto 5") << 5 << 10000 << CrimbleFixture::numbered(12, 10089);
+    QTest::newRow("5 onto 10") << 10 << 5 << CrimbleFixture::numbered(7, 4) + CrimbleFixture::numbered(5, 101);
   }
   void keepsTheNewestTwelve() {
     QFETCH(int, held);
@@ -238,6 +241,44 @@ class TestCrimbleSpice : public QObject {
     f.spice->stage(CrimbleFixture::numbered(held));
     f.spice->stage(CrimbleFixture::numbered(added, 101));
     QCOMPARE(f.stagedUrls(), shelf);
+  }
+
+  // However large, a drop is one change of the list; one that adds nothing is none.
+  void aDropIsOneChange_data() {
+    QTest::addColumn<QList<QUrl>>("held");
+    QTest::addColumn<QList<QUrl>>("dropped");
+    QTest::addColumn<QList<QUrl>>("shelf");
+    QTest::addColumn<int>("changes");
+    const QList<QUrl> twelve = CrimbleFixture::numbered(12);
+    QList<QUrl> repeats;
+    for (int i = 0; i < 1000; ++i) repeats += CrimbleFixture::numbered(20, 101);
+    QTest::newRow("20 new ones a thousand times") << twelve << repeats << CrimbleFixture::numbered(12, 109) << 1;
+    QTest::newRow("only what is held") << twelve << twelve + twelve << twelve << 0;
+    // Held ones dropped again keep their place, and go first when the shelf is full.
+    QTest::newRow("the oldest again, and one new")
+        << twelve << CrimbleFixture::numbered(1) + CrimbleFixture::numbered(1, 101)
+        << CrimbleFixture::numbered(11, 2) + CrimbleFixture::numbered(1, 101) << 1;
+    QTest::newRow("a new one twice, first place kept")
+        << CrimbleFixture::numbered(2) << CrimbleFixture::urls({"/f/a", "/f/b", "/f/a"})
+        << CrimbleFixture::numbered(2) + CrimbleFixture::urls({"/f/a", "/f/b"}) << 1;
+  }
+  void aDropIsOneChange() {
+    QFETCH(QList<QUrl>, held);
+    QFETCH(QList<QUrl>, dropped);
+    QFETCH(QList<QUrl>, shelf);
+    QFETCH(int, changes);
+    CrimbleFixture f(true);
+    f.spice->stage(held);
+    StagedList list;
+    QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    list.setSpice(f.spice.get());
+    QSignalSpy changed(f.spice.get(), &CrimbleSpice::stagedChanged);
+    QSignalSpy reset(&list, &QAbstractItemModel::modelReset);
+    f.spice->stage(dropped);
+    QCOMPARE(f.stagedUrls(), shelf);
+    QCOMPARE(changed.count(), changes);
+    QCOMPARE(list.rowCount(), shelf.size());
+    QCOMPARE(reset.count(), 0);
   }
 
   void removeTakesOffOnlyThatItem() {
@@ -297,6 +338,19 @@ class TestCrimbleSpice : public QObject {
     f.spice->clear();
     f.settle();
     QCOMPARE(f.spice->totalBytes(), 0);
+  }
+
+  // Sizes still being read when the spice goes are dropped with it.
+  void theSpiceGoingWhileSizesAreReadIsSafe() {
+    QTemporaryDir dir;
+    writeFile(dir.filePath("a.bin"), 1000);
+    CrimbleFixture f(true);
+    f.spice->stage(CrimbleFixture::urls({dir.filePath("a.bin")}));
+    QVERIFY(f.spice->measuring());
+    QPointer<CrimbleSpice> gone(f.spice.get());
+    f.spice.reset();
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(!gone);
   }
 
   // The views' rows follow the shelf by id, with the smallest changes.

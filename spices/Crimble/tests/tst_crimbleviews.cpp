@@ -11,13 +11,15 @@
 #include <QDir>
 #include <QFile>
 #include <QMimeData>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 #include <QTest>
+
+#include <algorithm>
 
 Q_IMPORT_QML_PLUGIN(Orvik_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Orvik_CrimblePlugin)
@@ -41,6 +43,7 @@ class Setup : public QuickTestSetup {
     auto* spice = new CrimbleSpice(context, std::move(host), this);
     spice->setIsEnabled(true);
     spice->steep();
+    spices_.append(spice);
     return spice;
   }
   Q_INVOKABLE bool panelShown() const { return host_ && host_->window() && host_->window()->shown; }
@@ -64,8 +67,10 @@ class Setup : public QuickTestSetup {
   }
   // The sizes read off the main thread arrive.
   Q_INVOKABLE void settle() {
-    QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::sendPostedEvents();
+    const bool answered = QTest::qWaitFor([this] {
+      return std::none_of(spices_.cbegin(), spices_.cend(), [](const auto& s) { return s && s->measuring(); });
+    });
+    if (!answered) qWarning("a shelf's sizes never came back");
   }
 
   // Two clicks in quick succession at `item`'s centre, timed as the window
@@ -111,6 +116,7 @@ class Setup : public QuickTestSetup {
   QTemporaryDir dir_;
   FakeFiles files_;
   FakePanelHost* host_ = nullptr;
+  QList<QPointer<CrimbleSpice>> spices_;
   std::unique_ptr<QMimeData> drag_;
   Qt::DropActions allowed_;
 };

@@ -3,6 +3,8 @@
 #include "kit/testing/MemoryDefaults.h"
 #include "platform/linux/X11Connection.h"
 #include "spices/Crimble/CrimbleSpice.h"
+#include "spices/Crimble/linux/QuickPanelHost.h"
+#include "spices/Crimble/tests/DragPartner.h"
 
 #include <QColor>
 #include <QDir>
@@ -16,32 +18,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+using namespace DragRig;
 
-QString run(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.start(program, args);
-  p.waitForFinished(5000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
+namespace {
 
 QString xprop(WId window, const QStringList& properties) {
   return run("xprop", QStringList{"-id", QString::number(window)} + properties);
-}
-
-// The client window's own frame on the root, as xwininfo reports it.
-QRect onScreen(WId window) {
-  const QString info = run("xwininfo", {"-id", QString::number(window)});
-  const auto field = [&](const char* name) {
-    const QRegularExpression re(QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(name)));
-    return re.match(info).captured(1).toInt();
-  };
-  return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")};
-}
-
-WId activeWindow() {
-  const QString root = run("xprop", {"-root", "_NET_ACTIVE_WINDOW"});
-  return root.section(u'#', 1).trimmed().toULong(nullptr, 16);
 }
 
 // One pixel of the screen as the X server shows it.
@@ -62,69 +44,6 @@ const QQuickItem* item(QQuickView* view, const char* name) {
   }
   return nullptr;
 }
-
-// Drives the real pointer through the X server, a step at a time, while this
-// process's event loop keeps answering the drag protocol.
-bool pointer(const QStringList& steps) {
-  QProcess xdotool;
-  xdotool.start("xdotool", steps);
-  return QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 20000) &&
-         xdotool.exitCode() == 0;
-}
-QStringList dragSteps(QPoint from, QPoint to) {
-  QStringList steps{"mousemove", QString::number(from.x()), QString::number(from.y()), "sleep", "0.2", "mousedown",
-                    "1"};
-  for (int i = 1; i <= 8; ++i) {
-    const QPoint at = from + (to - from) * i / 8;
-    steps << "sleep" << "0.1" << "mousemove" << QString::number(at.x()) << QString::number(at.y());
-  }
-  steps << "sleep" << "0.4" << "mousemove" << QString::number(to.x() + 1) << QString::number(to.y()) << "sleep"
-        << "0.4" << "mouseup" << "1" << "sleep" << "0.2";
-  return steps;
-}
-
-// The other program (drag_partner): a window of its own, then what it says.
-class Partner {
- public:
-  explicit Partner(const QStringList& args) {
-    process_.start(QStringLiteral(DRAG_PARTNER), args);
-    window_ = awaitLine("ready ").toULongLong();
-  }
-  ~Partner() {
-    process_.kill();
-    process_.waitForFinished();
-  }
-  WId window() const { return window_; }
-  // The rest of the last line it printed that starts with `prefix`.
-  QString line(const QString& prefix) {
-    lines_ += QString::fromUtf8(process_.readAllStandardOutput());
-    QString found;
-    for (const QString& l : lines_.split(u'\n')) {
-      if (l.startsWith(prefix)) found = l.mid(prefix.size());
-    }
-    return found;
-  }
-  // Nothing when it says nothing of the kind within 10 s.
-  QString awaitLine(const QString& prefix) {
-    if (!QTest::qWaitFor([&] { return !line(prefix).isEmpty(); }, 10000)) return {};
-    return line(prefix);
-  }
-  // Made the active window, as a program the user works in.
-  bool activate() {
-    return QTest::qWaitFor(
-        [&] {
-          if (activeWindow() == window_) return true;
-          run("xdotool", {"windowactivate", QString::number(window_)});
-          return false;
-        },
-        5000);
-  }
-
- private:
-  QProcess process_;
-  QString lines_;
-  WId window_ = 0;
-};
 
 // Someone owning the compositing manager's selection, as a compositor does.
 class Compositor {
@@ -156,7 +75,8 @@ class TestShelfDesktop : public QObject {
   Q_OBJECT
  private slots:
   void init() {
-    spice_ = std::make_unique<CrimbleSpice>(Context{&clock_, &defaults_, nullptr, {}});
+    const Context context{&clock_, &defaults_, nullptr, {}};
+    spice_ = std::make_unique<CrimbleSpice>(context, std::make_unique<QuickPanelHost>(context));
     spice_->setIsEnabled(true);
   }
   void cleanup() {
@@ -196,7 +116,7 @@ class TestShelfDesktop : public QObject {
 
   void doesNotTakeTheFocusFromTheProgramInFront() {
     spice_->stage({QUrl::fromLocalFile(QDir::tempPath())});
-    Partner partner({"target"});
+    Partner partner(DRAG_PARTNER, {"target"});
     QVERIFY(partner.window());
     QVERIFY(partner.activate());
     spice_->steep();
@@ -238,7 +158,7 @@ class TestShelfDesktop : public QObject {
     spice_->steep();
     QQuickView* view = panel();
     QVERIFY(QTest::qWaitForWindowExposed(view));
-    Partner partner(QStringList{"source", allowed} + files);
+    Partner partner(DRAG_PARTNER, QStringList{"source", allowed} + files);
     QVERIFY(partner.window());
     const QRect from = onScreen(partner.window());
     QVERIFY(pointer(dragSteps(from.center(), onScreen(view->winId()).center())));
@@ -262,7 +182,7 @@ class TestShelfDesktop : public QObject {
     spice_->steep();
     QQuickView* view = panel();
     QVERIFY(QTest::qWaitForWindowExposed(view));
-    Partner partner({"target"});
+    Partner partner(DRAG_PARTNER, {"target"});
     QVERIFY(partner.window());
     const QQuickItem* tile = item(view, "grip");
     QVERIFY(tile);
