@@ -8,6 +8,7 @@
 #include "kit/Environment.h"
 #include "kit/Stall.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 AppDelegate::AppDelegate(Parts parts, const Context& context, QObject* parent)
@@ -46,6 +47,12 @@ void AppDelegate::start() {
     firstWindow_ = context_.clock->after(seconds(onboardingDelay), [weak] {
       if (weak) weak->showOnboarding();
     });
+  } else if (StatusBar* bar = context_.desktop.statusBar; bar && !bar->isAvailable()) {
+    // Without a tray nothing of Orvik would show: its dashboard is its face
+    // then, and says why. The bus gets a moment to name a tray first.
+    firstWindow_ = context_.clock->after(seconds(noTrayDelay), [weak, bar] {
+      if (weak && !bar->isAvailable()) weak->showDashboard();
+    });
   }
 }
 
@@ -54,6 +61,14 @@ void AppDelegate::installStatusItem() {
   statusItem_ = context_.desktop.statusBar->addItem(statusName);
   statusItem_->setLength(StatusItem::squareLength);
   QPointer<AppDelegate> weak(this);
+  // For hosts that answer a right click with a menu alone; set before the
+  // icon first shows, as such hosts look for it once, when it appears.
+  statusItem_->setMenu({{tr("Open Orvik"),
+                         [weak] {
+                           if (weak) weak->showDashboard();
+                         }},
+                        {},
+                        {tr("Quit"), [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); }}});
   statusItem_->setPainter([weak](int pixels, qreal dpr) {
     if (!weak || !weak->statusItem_) return QImage();
     return ChaiGlassRenderer::statusImage(weak->frameLevel_, weak->framePhase_, pixels, dpr,

@@ -40,6 +40,8 @@ class AppDelegate : public QObject {
   static constexpr double welcomeRise = 6;
   static constexpr double dashboardDelay = 0.3;
   static constexpr double onboardingDelay = 0.4;
+  // How long after start-up, with no tray found, the dashboard opens.
+  static constexpr double noTrayDelay = 1.0;
   // A tray click this soon after the popover closed itself is the click that closed it.
   static constexpr double closingClick = 0.3;
 

@@ -6,6 +6,7 @@
 #include "spices/Crimble/linux/QuickPanelHost.h"
 #include "spices/Drummet/DrummetSpice.h"
 #include "spices/Hesk/HeskSpice.h"
+#include "spices/Hesk/linux/LinuxBatterySource.h"
 #include "spices/Lumbra/LumbraSpice.h"
 #include "spices/Nerrin/NerrinSpice.h"
 #include "spices/Nerrin/linux/MessageBoxAlert.h"
@@ -13,18 +14,24 @@
 #include "spices/Pellow/PellowSpice.h"
 #include "spices/Vantor/VantorSpice.h"
 #include "spices/Zandor/ZandorSpice.h"
+#include "spices/Zandor/linux/PulseAudioObjects.h"
 
 std::unique_ptr<Stall> Blend::build(const Context& context) {
   auto stall = std::make_unique<Stall>(context);
   stall->add(new VantorSpice(context));
   stall->add(new BrumelSpice(context));
   stall->add(new OstrelSpice(context));
-  stall->add(new PellowSpice(context));
-  stall->add(new HeskSpice(context));
+  stall->add(new PellowSpice(context, std::make_unique<VitalsReader>()));
+  stall->add(new HeskSpice(context, std::make_unique<LinuxBatterySource>()));
   stall->add(new DrummetSpice(context));
   stall->add(new LumbraSpice(context));
   stall->add(new NerrinSpice(context, std::make_unique<MessageBoxAlert>()));
-  stall->add(new ZandorSpice(context));
+  stall->add(new ZandorSpice(context, std::make_unique<PulseAudioObjects>()));
   stall->add(new CrimbleSpice(context, std::make_unique<QuickPanelHost>(context)));
   return stall;
+}
+
+std::function<double()> Blend::processorShare() {
+  auto reader = std::make_shared<VitalsReader>();
+  return [reader] { return reader->read().cpu; };
 }

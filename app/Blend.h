@@ -2,6 +2,7 @@
 
 #include "kit/Context.h"
 
+#include <functional>
 #include <memory>
 
 class Stall;
@@ -12,4 +13,7 @@ namespace Blend {
 // A new stall with each spice created and added before the next one exists,
 // so a spice that is on steeps before its successors are made.
 std::unique_ptr<Stall> build(const Context& context);
+// The shell's own reading of the processor's busy share, for its load timer:
+// a reader of its own, so it measures since its own previous reading.
+std::function<double()> processorShare();
 }  // namespace Blend

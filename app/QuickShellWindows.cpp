@@ -185,7 +185,14 @@ class TrayWatch final : public QObject {
 
 }  // namespace
 
-QuickShellWindows::QuickShellWindows(const Context& context) : context_(context) {}
+QuickShellWindows::QuickShellWindows(const Context& context)
+    : context_(context), tray_(std::make_unique<TrayPresence>()) {
+  if (StatusBar* bar = context_.desktop.statusBar) {
+    tray_->setFound(bar->isAvailable());
+    QObject::connect(bar, &StatusBar::availableChanged, tray_.get(),
+                     [this, bar] { tray_->setFound(bar->isAvailable()); });
+  }
+}
 QuickShellWindows::~QuickShellWindows() = default;
 
 QQmlEngine* QuickShellWindows::engine() {
@@ -228,8 +235,9 @@ std::unique_ptr<Popover> QuickShellWindows::makePopover(Stall& stall, Updates& u
 }
 
 std::unique_ptr<ShellWindow> QuickShellWindows::makeDashboard(Stall& stall) {
-  auto window = std::make_unique<QuickWindow>(engine(), shellView("DashboardView"),
-                                              QVariantMap{{"stall", QVariant::fromValue(&stall)}});
+  auto window = std::make_unique<QuickWindow>(
+      engine(), shellView("DashboardView"),
+      QVariantMap{{"stall", QVariant::fromValue(&stall)}, {"tray", QVariant::fromValue(tray_.get())}});
   QQuickView& view = window->view();
   view.setTitle(QObject::tr("Orvik"));
   view.resize(960, 640);
@@ -243,7 +251,9 @@ std::unique_ptr<ShellWindow> QuickShellWindows::makeOnboarding(Stall& stall, Sta
   auto* actions = new OnboardingActions;
   auto window = std::make_unique<QuickWindow>(
       engine(), shellView("Onboarding"),
-      QVariantMap{{"stall", QVariant::fromValue(&stall)}, {"actions", QVariant::fromValue(actions)}});
+      QVariantMap{{"stall", QVariant::fromValue(&stall)},
+                  {"actions", QVariant::fromValue(actions)},
+                  {"tray", QVariant::fromValue(tray_.get())}});
   actions->setParent(window.get());
   QObject::connect(actions, &OnboardingActions::finishAsked, actions, std::move(finish));
   QQuickView& view = window->view();

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QQmlEngine;
+class TrayPresence;
 
 // The shell's windows as Qt Quick windows over the Orvik.Shell views. The QML
 // engine is made with the first window, so a program that never opens one
@@ -34,6 +35,7 @@ class QuickShellWindows final : public ShellWindows {
   QQmlEngine* engine();
   void releaseAfterClose(ShellWindow& window);
   Context context_;
+  std::unique_ptr<TrayPresence> tray_;
   std::unique_ptr<QQmlEngine> engine_;
   Timer release_;
 };

@@ -50,3 +50,23 @@ class OnboardingActions : public QObject {
  private:
   TrayDirection trayDirection_ = Unknown;
 };
+
+// Whether a tray shows Orvik's icons, for the views that say so while none does.
+class TrayPresence : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("made by the shell")
+  Q_PROPERTY(bool found READ found NOTIFY foundChanged)
+ public:
+  using QObject::QObject;
+  bool found() const { return found_; }
+  void setFound(bool found) {
+    if (assign(found_, found)) emit foundChanged();
+  }
+
+ signals:
+  void foundChanged();
+
+ private:
+  bool found_ = true;
+};

@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "app/Blend.h"
 #include "app/CommandLine.h"
 #include "app/QuickShellWindows.h"
 #include "app/SingleInstance.h"
@@ -11,7 +12,6 @@
 #include "kit/QmlSetup.h"
 #include "kit/TurnWatch.h"
 #include "platform/linux/LinuxDesktop.h"
-#include "spices/Pellow/Vitals.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -48,10 +48,11 @@ int main(int argc, char** argv) {
 
   SingleInstance instance;
   if (!instance.acquire()) {
-    // The running one opens its dashboard, so a start from the launcher shows it.
-    instance.tellRunning();
+    // The running one opens its dashboard, so a start from the launcher shows
+    // it: that is this start done, not failed. Only a running one that cannot
+    // be reached is a failure.
     std::fputs("Orvik is already running.\n", stderr);
-    return 1;
+    return instance.tellRunning() ? 0 : 1;
   }
 
   SystemClock clock;
@@ -64,9 +65,7 @@ int main(int argc, char** argv) {
 
   QuickShellWindows windows(context);
   Updates updates;
-  // The shell's own reader: it measures the processor since its own last reading.
-  auto reader = std::make_shared<VitalsReader>();
-  AppDelegate delegate({&windows, &updates, [reader] { return reader->read().cpu; }, {}}, context);
+  AppDelegate delegate({&windows, &updates, Blend::processorShare(), {}}, context);
 
   QObject::connect(&app, &QApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
   QObject::connect(&instance, &SingleInstance::startedAgain, &delegate, &AppDelegate::showDashboard);

@@ -1,13 +1,13 @@
 #include "spices/Hesk/BatteryReader.h"
-#include "spices/Hesk/LinuxBatterySource.h"
+#include "spices/Hesk/linux/LinuxBatterySource.h"
 #include "spices/Hesk/testing/PrivateSystemBus.h"
 #include "spices/Hesk/testing/SysfsFixture.h"
 
 #include <QDBusMessage>
 #include <QTest>
 
-// The cost of one battery reading, which the battery watch takes on the main
-// thread every 30 seconds: from sysfs alone, from UPower (python3-dbusmock on a
+// The cost of one battery reading, which the battery watch takes on its worker
+// every 30 seconds: from sysfs alone, from UPower (python3-dbusmock on a
 // private system bus), and while UPower hangs (the timeout, then sysfs).
 class BenchHesk : public QObject {
   Q_OBJECT

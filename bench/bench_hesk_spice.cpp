@@ -22,11 +22,17 @@ class BenchHeskSpice : public QObject {
     c.percent = 0.5;
     fake->script(c);
     HeskSpice spice(context, std::move(source));
+    // The reading itself runs on the worker; what the main thread does with
+    // it is the sample's cost here.
+    const auto sample = [&] {
+      clock.advance(seconds(30));
+      QVERIFY(QTest::qWaitFor([&] { return !spice.isSampling(); }));
+    };
     spice.steep();
-    for (int i = 0; i < HeskSpice::historyLength; ++i) clock.advance(seconds(30));
+    for (int i = 0; i < HeskSpice::historyLength; ++i) sample();
     QVariantList seen;
     QBENCHMARK {
-      clock.advance(seconds(30));
+      sample();
       seen = spice.historyList();
     }
     QCOMPARE(seen.size(), HeskSpice::historyLength);

@@ -1,5 +1,6 @@
 #include "kit/testing/ManualClock.h"
 #include "spices/Zandor/ZandorSpice.h"
+#include "spices/Zandor/linux/PulseAudioObjects.h"
 
 #include <QTest>
 
@@ -13,7 +14,7 @@ class BenchZandor : public QObject {
 
   ManualClock clock_;  // no ticks of its own while measuring
   Context context_{&clock_, nullptr, nullptr, {}};
-  ZandorSpice spice_{context_};
+  ZandorSpice spice_{context_, std::make_unique<PulseAudioObjects>()};
 
   AudioDevice output(const QString& name) const {
     for (const AudioDevice& d : spice_.outputs()) {

@@ -4,7 +4,7 @@
 //   (blank-separated; "-" for none; numbers as text: nan, inf, 1e300 ...)
 #include "fuzz/FuzzInput.h"
 #include "spices/Hesk/BatteryReader.h"
-#include "spices/Hesk/PowerSourceDescription.h"
+#include "spices/Hesk/linux/PowerSourceDescription.h"
 
 namespace {
 
@@ -12,8 +12,8 @@ namespace {
 class OneDescription final : public BatterySource {
  public:
   explicit OneDescription(QVariantMap description) : description_(std::move(description)) {}
-  std::optional<QVariantMap> smartBattery() override { return std::nullopt; }
-  QVariantList powerSources() override { return {description_}; }
+  std::optional<QVariantMap> smartBattery(std::stop_token) override { return std::nullopt; }
+  QVariantList powerSources(std::stop_token) override { return {description_}; }
 
  private:
   QVariantMap description_;

@@ -3,11 +3,13 @@
 //   input: supply/attribute=content \0 supply/attribute=content ...
 #include "fuzz/FuzzInput.h"
 #include "spices/Hesk/BatteryReader.h"
-#include "spices/Hesk/SysfsBattery.h"
+#include "spices/Hesk/linux/SysfsBattery.h"
 
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <cmath>
 
 namespace {
 
@@ -45,6 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::require(battery.has_value() == !sources.isEmpty(), "both dictionaries, or neither");
   const std::optional<Charge> charge = BatteryReader(sysfs).read();
   fuzz::require(charge.has_value() == battery.has_value(), "a reading exactly when there is a battery");
-  if (charge && charge->minutesRemaining) fuzz::require(*charge->minutesRemaining >= 1, "an estimate of a minute or more");
+  if (!charge) return 0;
+  if (charge->minutesRemaining) fuzz::require(*charge->minutesRemaining >= 1, "an estimate of a minute or more");
+  fuzz::require(charge->temperature >= 0 && charge->temperature <= 100, "a temperature a battery can have");
+  fuzz::require(charge->voltage >= 0 && charge->voltage <= 100, "a voltage a battery can have");
+  fuzz::require(std::abs(charge->amperage) <= 100, "a current a battery can carry");
+  fuzz::require(charge->cycleCount >= 0 && charge->cycleCount <= BatteryReader::maxCycles, "a count of cycles");
+  for (const qint64 mAh : {charge->designCapacity, charge->maxCapacity})
+    fuzz::require(mAh >= 0 && mAh <= BatteryReader::maxMilliampHours, "a capacity a battery can have");
   return 0;
 }

@@ -5,15 +5,15 @@
 //   x int64, d double, s string; "-" leaves the property out)
 #include "fuzz/FuzzInput.h"
 #include "spices/Hesk/BatteryReader.h"
-#include "spices/Hesk/UPowerBattery.h"
+#include "spices/Hesk/linux/UPowerBattery.h"
 
 namespace {
 
 class Described final : public BatterySource {
  public:
   explicit Described(QVariantList sources) : sources_(std::move(sources)) {}
-  std::optional<QVariantMap> smartBattery() override { return std::nullopt; }
-  QVariantList powerSources() override { return sources_; }
+  std::optional<QVariantMap> smartBattery(std::stop_token) override { return std::nullopt; }
+  QVariantList powerSources(std::stop_token) override { return sources_; }
 
  private:
   QVariantList sources_;

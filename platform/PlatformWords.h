@@ -19,6 +19,7 @@ class PlatformWords : public QObject {
   Q_PROPERTY(QString windowControlAction READ windowControlAction CONSTANT)
   Q_PROPERTY(QString oneTrayIcon READ oneTrayIcon CONSTANT)
   Q_PROPERTY(QString trayHint READ trayHint CONSTANT)
+  Q_PROPERTY(QString noTray READ noTray CONSTANT)
   Q_PROPERTY(QString hiderRole READ hiderRole CONSTANT)
   Q_PROPERTY(QString hiderSummary READ hiderSummary CONSTANT)
   Q_PROPERTY(QString dividerToolTip READ dividerToolTip CONSTANT)
@@ -84,6 +85,10 @@ class PlatformWords : public QObject {
   // Onboarding, how it works and the spice list.
   static QString oneTrayIcon() { return tr("One tray icon, one window, one thing to keep updated."); }
   static QString trayHint() { return tr("Orvik lives in your system tray \u2014 look for the glass of chai there."); }
+  // Said in the dashboard and the onboarding while no tray shows Orvik's icons.
+  static QString noTray() {
+    return tr("No tray found: a panel's system tray, or AppIndicator support on GNOME, gives Orvik its icon.");
+  }
 
   // The tray hider.
   static QString hiderRole() { return tr("Tray"); }

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+#include <QList>
+
 #include <functional>
 #include <memory>
 
@@ -33,6 +35,16 @@ class StatusItem : public QObject {
 
   virtual void setToolTip(const QString& text) = 0;
 
+  // What a right click offers on hosts that show a menu instead of passing
+  // the click on (some StatusNotifierItem hosts do): the entries in order, an
+  // entry without text a separator. Hosts that pass the click on never show
+  // it: there a right click stays clicked(Right).
+  struct MenuEntry {
+    QString text;
+    std::function<void()> act;
+  };
+  virtual void setMenu(QList<MenuEntry> entries) = 0;
+
   // Where the item sits on screen; empty while that is not known.
   virtual QRect geometry() const = 0;
   // The colour that reads on the host's panel (tray hosts do not tint icons).
@@ -50,4 +62,7 @@ class StatusBar : public QObject {
   virtual std::unique_ptr<StatusItem> addItem(const QString& autosaveName) = 0;
   // Whether a tray host is there now; items dock by themselves once one appears.
   virtual bool isAvailable() const = 0;
+
+ signals:
+  void availableChanged();
 };

@@ -164,31 +164,54 @@ class TestAppDelegate : public QObject {
     QCOMPARE(f.bar.image(f.item()), ChaiGlassRenderer::statusImage(0, 0, 22, 1, dark));
   }
 
+  // Hosts that show a menu on a right click get the popover footer's two ways out.
+  void theTrayMenuOpensTheDashboardOrQuits() {
+    Fixture f;
+    AppDelegate& d = f.launch();
+    const auto menu = f.bar.menu(f.item());
+    QStringList texts;
+    for (const auto& entry : menu) texts << entry.text;
+    QCOMPARE(texts, QStringList({"Open Orvik", QString(), "Quit"}));
+    menu.first().act();
+    QCOMPARE(f.windows.dashboards, 1);
+    QVERIFY(d.dashboard()->isShown());
+    QVERIFY(menu.last().act);  // quitting is the desktop test's
+  }
+
   void firstWindow_data() {
     QTest::addColumn<bool>("openDashboard");
     QTest::addColumn<QVariant>("hasLaunched");
+    QTest::addColumn<double>("trayAt");  // seconds after start-up; 0 from the first, -1 never
     QTest::addColumn<double>("dashboardAt");  // seconds; 0 for never
     QTest::addColumn<double>("onboardingAt");
-    QTest::newRow("first launch") << false << QVariant() << 0.0 << 0.4;
-    QTest::newRow("onboarding not finished") << false << QVariant(false) << 0.0 << 0.4;
-    QTest::newRow("launched before") << false << QVariant(true) << 0.0 << 0.0;
-    QTest::newRow("dashboard asked for at a first launch") << true << QVariant() << 0.3 << 0.0;
-    QTest::newRow("dashboard asked for later") << true << QVariant(true) << 0.3 << 0.0;
-    QTest::newRow("stored value of another type") << false << QVariant(QString("yes")) << 0.0 << 0.4;
+    QTest::newRow("first launch") << false << QVariant() << 0.0 << 0.0 << 0.4;
+    QTest::newRow("onboarding not finished") << false << QVariant(false) << 0.0 << 0.0 << 0.4;
+    QTest::newRow("launched before") << false << QVariant(true) << 0.0 << 0.0 << 0.0;
+    QTest::newRow("dashboard asked for at a first launch") << true << QVariant() << 0.0 << 0.3 << 0.0;
+    QTest::newRow("dashboard asked for later") << true << QVariant(true) << 0.0 << 0.3 << 0.0;
+    QTest::newRow("stored value of another type") << false << QVariant(QString("yes")) << 0.0 << 0.0 << 0.4;
+    // Without a tray the dashboard is all there is to see.
+    QTest::newRow("no tray") << false << QVariant(true) << -1.0 << 1.0 << 0.0;
+    QTest::newRow("a tray found in the first moment") << false << QVariant(true) << 0.5 << 0.0 << 0.0;
+    QTest::newRow("no tray at a first launch") << false << QVariant() << -1.0 << 0.0 << 0.4;
+    QTest::newRow("no tray, dashboard asked for") << true << QVariant(true) << -1.0 << 0.3 << 0.0;
   }
   void firstWindow() {
     QFETCH(bool, openDashboard);
     QFETCH(QVariant, hasLaunched);
+    QFETCH(double, trayAt);
     QFETCH(double, dashboardAt);
     QFETCH(double, onboardingAt);
     Fixture f;
     if (openDashboard) f.environment.set("ORVIK_OPEN_DASHBOARD", "");  // empty still counts
     if (hasLaunched.isValid()) f.defaults.seed(AppDelegate::hasLaunchedKey, hasLaunched);
+    f.bar.setAvailable(trayAt == 0);
     AppDelegate& d = f.launch();
     QVERIFY(!d.dashboard() && !d.onboarding());
     for (int tenth = 1; tenth <= 20; ++tenth) {
       f.advance(0.1);
       const double now = tenth / 10.0 + 1e-9;
+      if (trayAt > 0 && now >= trayAt) f.bar.setAvailable(true);
       QCOMPARE(f.windows.dashboards, dashboardAt > 0 && now >= dashboardAt ? 1 : 0);
       QCOMPARE(f.windows.onboardings, onboardingAt > 0 && now >= onboardingAt ? 1 : 0);
     }

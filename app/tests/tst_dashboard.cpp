@@ -1,3 +1,4 @@
+#include "app/ShellActions.h"
 #include "kit/Stall.h"
 #include "kit/testing/QuickTestSetup.h"
 #include "kit/testing/Screenshots.h"
@@ -51,6 +52,15 @@ class Fixture : public QObject {
     if (Entry* e = find(stall)) e->defaults.remove(key);
   }
 
+  // Whether a tray shows the icons, as the shell tells its windows.
+  Q_INVOKABLE TrayPresence* tray(bool found) {
+    auto& tray = trays_.emplace_back(std::make_unique<TrayPresence>());
+    tray->setFound(found);
+    QQmlEngine::setObjectOwnership(tray.get(), QQmlEngine::CppOwnership);
+    return tray.get();
+  }
+  Q_INVOKABLE void setFound(TrayPresence* tray, bool found) { tray->setFound(found); }
+
   // A file under the build folder's screenshots/, its folder made.
   Q_INVOKABLE QString screenshotPath(const QString& name) const { return ::screenshotPath(name); }
   Q_INVOKABLE bool exists(const QString& path) const { return QFileInfo::exists(path); }
@@ -69,6 +79,7 @@ class Fixture : public QObject {
 
   ManualClock* clock_;
   std::vector<std::unique_ptr<Entry>> entries_;
+  std::vector<std::unique_ptr<TrayPresence>> trays_;
 };
 
 class Setup : public QuickTestSetup {

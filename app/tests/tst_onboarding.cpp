@@ -1,3 +1,4 @@
+#include "app/ShellActions.h"
 #include "kit/Stall.h"
 #include "kit/testing/QuickTestSetup.h"
 #include "kit/testing/TestSpice.h"
@@ -25,12 +26,23 @@ class Store : public QObject {
   MemoryDefaults* defaults_;
 };
 
+// Whether a tray shows the icons, as the shell would tell it.
+class Trays : public QObject {
+  Q_OBJECT
+ public:
+  explicit Trays(TrayPresence* presence) : presence_(presence) {}
+  Q_INVOKABLE void setFound(bool found) { presence_->setFound(found); }
+
+ private:
+  TrayPresence* presence_;
+};
+
 // The onboarding's world: a stall of the ten spices, the manual clock, settings
 // in memory and window control as the test sets it.
 class Setup : public QuickTestSetup {
   Q_OBJECT
  public:
-  Setup() : store_(&defaults) {
+  Setup() : store_(&defaults), trays_(&tray_) {
     context.desktop.windowTrust = &trust_;
     stall_ = std::make_unique<Stall>(context);
     for (const SpiceIdentity& identity : TestSpice::lineUp()) stall_->add(new TestSpice(identity));
@@ -39,6 +51,8 @@ class Setup : public QuickTestSetup {
     expose("testTrust", &trust_);
     expose("testStall", stall_.get());
     expose("testStore", &store_);
+    expose("testTray", &tray_);
+    expose("testTrays", &trays_);
   }
 
  public slots:
@@ -49,6 +63,8 @@ class Setup : public QuickTestSetup {
 
  private:
   Store store_;
+  TrayPresence tray_;
+  Trays trays_;
   FakeWindowTrust trust_;
   std::unique_ptr<Stall> stall_;
   QString screenshots_;

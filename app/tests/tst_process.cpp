@@ -90,7 +90,7 @@ class TestProcess : public QObject {
     second.setProcessEnvironment(env);
     second.start(ORVIK_EXECUTABLE, {});
     QVERIFY(second.waitForFinished(5000));
-    QCOMPARE(second.exitCode(), 1);
+    QCOMPARE(second.exitCode(), 0);
     QVERIFY(second.readAllStandardError().contains("Orvik is already running"));
     QCOMPARE(first.state(), QProcess::Running);
     first.terminate();

@@ -172,7 +172,7 @@ class TestShellDesktop : public QObject {
     again.setProcessEnvironment(orvikEnvironment(home));
     again.start(ORVIK_EXECUTABLE, {});
     QVERIFY(again.waitForFinished(10000));
-    QCOMPARE(again.exitCode(), 1);
+    QCOMPARE(again.exitCode(), 0);
     QVERIFY(again.readAllStandardError().contains("Orvik is already running"));
     QTRY_VERIFY_WITH_TIMEOUT(viewableOfSize({960, 640}).has_value(), 10000);
     QVERIFY(stopCleanly(orvik));

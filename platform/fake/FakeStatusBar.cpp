@@ -14,6 +14,7 @@ class FakeStatusBar::Item final : public StatusItem {
   void setLength(double length) override { length_ = length; }
   double length() const override { return length_; }
   void setToolTip(const QString& text) override { toolTip_ = text; }
+  void setMenu(QList<MenuEntry> entries) override { menu_ = std::move(entries); }
   QRect geometry() const override { return geometry_; }
   QColor foreground() const override { return bar_ ? bar_->foreground_ : QColor(0xEE, 0xEE, 0xEE); }
 
@@ -21,6 +22,7 @@ class FakeStatusBar::Item final : public StatusItem {
   Painter painter_;
   double length_;
   QString toolTip_;
+  QList<MenuEntry> menu_;
   QImage image_;
   QRect geometry_;
   int updates = 0;
@@ -75,6 +77,17 @@ QImage FakeStatusBar::image(const StatusItem* item) const {
 QString FakeStatusBar::toolTip(const StatusItem* item) const {
   auto* i = dynamic_cast<const Item*>(item);
   return i ? i->toolTip_ : QString();
+}
+
+QList<StatusItem::MenuEntry> FakeStatusBar::menu(const StatusItem* item) const {
+  auto* i = dynamic_cast<const Item*>(item);
+  return i ? i->menu_ : QList<StatusItem::MenuEntry>();
+}
+
+void FakeStatusBar::setAvailable(bool available) {
+  if (available == available_) return;
+  available_ = available;
+  emit availableChanged();
 }
 
 void FakeStatusBar::click(StatusItem* item, StatusItem::Click button) {

@@ -17,7 +17,8 @@ class FakeStatusBar final : public StatusBar {
 
   std::unique_ptr<StatusItem> addItem(const QString& autosaveName) override;
   bool isAvailable() const override { return available_; }
-  void setAvailable(bool available) { available_ = available; }
+  // A change tells, as a tray host that comes or goes does.
+  void setAvailable(bool available);
 
   // Another program's icon, for layout tests.
   StatusItem* addForeignItem(const QString& name, double length);
@@ -33,6 +34,8 @@ class FakeStatusBar final : public StatusBar {
   // Drawn image of the item at its last update (size height × 1 dpr).
   QImage image(const StatusItem* item) const;
   QString toolTip(const StatusItem* item) const;
+  // The item's menu for hosts that show one (empty when none was set).
+  QList<StatusItem::MenuEntry> menu(const StatusItem* item) const;
   void click(StatusItem* item, StatusItem::Click button = StatusItem::Click::Left);
   void setGeometry(StatusItem* item, const QRect& rect);
   // The colour every item draws in; a change redraws them, as the tray's does.

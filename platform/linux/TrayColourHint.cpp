@@ -4,9 +4,36 @@
 
 #include <QSocketNotifier>
 
+#include <xcb/xcbext.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+
+namespace {
+struct Freed {
+  void operator()(void* p) const { std::free(p); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, Freed>;
+}  // namespace
+
+// One reading of the panel behind an icon, as its answers come in: where the
+// icon sits in its parent and how large that parent is, then the parent's pixels.
+struct TrayColourHint::Reading {
+  enum class Stage { Placing, Imaging };
+  Stage stage = Stage::Placing;
+  unsigned int tree = 0;      // the icon's parent
+  unsigned int placed = 0;    // the icon's place in it
+  unsigned int parentSize = 0;
+  unsigned int image = 0;
+  int climbs = 0;             // windows passed on the way up to the panel's
+  xcb_window_t parent = XCB_WINDOW_NONE;
+  QRect icon;                 // in the parent
+  QRect read;                 // the part of the parent asked for
+  Reply<xcb_query_tree_reply_t> treeReply;
+  Reply<xcb_get_geometry_reply_t> placedReply;
+};
 
 TrayColourHint::TrayColourHint(QObject* parent) : QObject(parent), x_(X11Connection::open()) {
   if (!x_) return;
@@ -25,6 +52,130 @@ TrayColourHint::TrayColourHint(QObject* parent) : QObject(parent), x_(X11Connect
 
 TrayColourHint::~TrayColourHint() = default;
 
+namespace {
+// How far from the edge of the icon's square the panel is read, inside it and out.
+constexpr int panelBand = 2;
+}  // namespace
+
+void TrayColourHint::readPanelBehind(xcb_window_t icon) {
+  if (!x_ || icon == XCB_WINDOW_NONE) return;
+  xcb_connection_t* c = x_->connection();
+  if (reading_) {
+    // Its answers would wait in the connection for ever.
+    const Reading& old = *reading_;
+    for (const unsigned int sequence : {old.tree, old.placed, old.parentSize, old.image})
+      if (sequence) xcb_discard_reply(c, sequence);
+  }
+  reading_ = std::make_unique<Reading>();
+  reading_->tree = xcb_query_tree(c, icon).sequence;
+  reading_->placed = xcb_get_geometry(c, icon).sequence;
+  xcb_flush(c);
+}
+
+// Advances the reading by the answers that have come in; true when it moved.
+bool TrayColourHint::pollReading() {
+  if (!reading_) return false;
+  xcb_connection_t* c = x_->connection();
+  Reading& r = *reading_;
+  const auto poll = [c](unsigned int sequence, void** reply) {
+    xcb_generic_error_t* error = nullptr;
+    const bool answered = xcb_poll_for_reply(c, sequence, reply, &error);
+    std::free(error);
+    return answered;
+  };
+  // A window gone on the way ends the reading.
+  const auto gone = [this] {
+    reading_.reset();
+    return true;
+  };
+  void* reply = nullptr;
+  if (r.stage == Reading::Stage::Placing) {
+    bool moved = false;
+    if (r.tree && poll(r.tree, &reply)) {
+      r.tree = 0;
+      moved = true;
+      r.treeReply.reset(static_cast<xcb_query_tree_reply_t*>(reply));
+      if (!reply) return gone();
+    }
+    if (r.placed && poll(r.placed, &reply)) {
+      r.placed = 0;
+      moved = true;
+      r.placedReply.reset(static_cast<xcb_get_geometry_reply_t*>(reply));
+      if (!reply) return gone();
+      const auto& g = *r.placedReply;
+      r.icon = QRect(g.x + g.border_width, g.y + g.border_width, g.width, g.height);
+    }
+    if (r.treeReply && !r.tree && !r.placed && !r.parentSize) {
+      r.parent = r.treeReply->parent;
+      r.parentSize = xcb_get_geometry(c, r.parent).sequence;
+      xcb_flush(c);
+    }
+    if (r.parentSize && poll(r.parentSize, &reply)) {
+      r.parentSize = 0;
+      Reply<xcb_get_geometry_reply_t> parent(static_cast<xcb_get_geometry_reply_t*>(reply));
+      if (!parent) return gone();
+      // A tray that gives its icons windows with an alpha channel composites
+      // them into its panel itself: those windows hold no panel, the panel's
+      // own window further up does.
+      if (parent->depth == 32 && r.parent != x_->root() && ++r.climbs <= 3) {
+        r.icon.translate(parent->x + parent->border_width, parent->y + parent->border_width);
+        r.treeReply.reset();
+        r.tree = xcb_query_tree(c, r.parent).sequence;
+        xcb_flush(c);
+        return true;
+      }
+      r.read = r.icon.adjusted(-panelBand, -panelBand, panelBand, panelBand) & QRect(0, 0, parent->width, parent->height);
+      if (r.read.isEmpty()) return gone();
+      r.stage = Reading::Stage::Imaging;
+      r.image = xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, r.parent, int16_t(r.read.x()), int16_t(r.read.y()),
+                              uint16_t(r.read.width()), uint16_t(r.read.height()), ~0u)
+                    .sequence;
+      xcb_flush(c);
+      return true;
+    }
+    return moved;
+  }
+  if (!poll(r.image, &reply)) return false;
+  Reply<xcb_get_image_reply_t> image(static_cast<xcb_get_image_reply_t*>(reply));
+  const QRect icon = r.icon.translated(-r.read.topLeft());
+  const QRect read = r.read;
+  reading_.reset();
+  if (!image) return true;
+  // Z pixmaps of depth 24 and 32 come as 32 bits a pixel; the stride is the
+  // reply's length over the rows.
+  const int stride = read.height() > 0 ? xcb_get_image_data_length(image.get()) / read.height() : 0;
+  const xcb_setup_t* setup = xcb_get_setup(c);
+  if (image->depth != 24 || stride < read.width() * 4 || setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST)
+    return true;
+  const auto colour = panelColour(xcb_get_image_data(image.get()), read.width(), read.height(), stride, icon, panelBand);
+  if (!colour || colour == panel_) return true;
+  panel_ = colour;
+  emit panelChanged();
+  return true;
+}
+
+std::optional<QColor> TrayColourHint::panelColour(const uint8_t* pixels, int width, int height, int stride,
+                                                  const QRect& icon, int band) {
+  const QRect outer = icon.adjusted(-band, -band, band, band);
+  const QRect inner = icon.adjusted(band, band, -band, -band);
+  quint64 sum[3] = {0, 0, 0};
+  quint64 count = 0;
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* row = pixels + qsizetype(y) * stride;
+    for (int x = 0; x < width; ++x) {
+      const QPoint p(x, y);
+      if (!outer.contains(p) || inner.contains(p)) continue;
+      // Least significant byte first: blue, green, red.
+      sum[0] += row[4 * x + 2];
+      sum[1] += row[4 * x + 1];
+      sum[2] += row[4 * x];
+      ++count;
+    }
+  }
+  if (count == 0) return std::nullopt;
+  return QColor(int(sum[0] / count), int(sum[1] / count), int(sum[2] / count));
+}
+
 void TrayColourHint::findManager() {
   xcb_connection_t* c = x_->connection();
   xcb_window_t manager = XCB_WINDOW_NONE;
@@ -40,8 +191,10 @@ void TrayColourHint::findManager() {
       manager = XCB_WINDOW_NONE;
     }
   }
+  const bool changedManager = manager != manager_;
   manager_ = manager;
   readHint();
+  if (changedManager) emit managerChanged();
 }
 
 void TrayColourHint::readHint() {
@@ -91,11 +244,12 @@ void TrayColourHint::handleEvents() {
       notifier_->setEnabled(false);  // the server is gone; its socket would stay readable
       return;
     }
+    const bool read = pollReading();
     if (manager) {
       findManager();
     } else if (hint) {
       readHint();
-    } else {
+    } else if (!read) {
       return;
     }
   }

@@ -3,16 +3,27 @@
 #include "platform/linux/PortalColourScheme.h"
 #include "platform/linux/TrayColourHint.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
+#include <QDBusVariant>
 #include <QIcon>
 #include <QIconEngine>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QSystemTrayIcon>
+#include <QWidget>
 
+#include <cmath>
 #include <memory>
 
 namespace {
+
+constexpr auto watcherService = "org.kde.StatusNotifierWatcher";
 
 // What the tray icon shows: drawn by the item's painter when the tray paints
 // it, at the size and scale it paints it. One icon serves every frame: a new
@@ -21,6 +32,7 @@ namespace {
 // comes with each paint, so it is never asked for.
 struct Picture {
   StatusItem::Painter painter;
+  std::function<void(xcb_window_t)> paintedInto;  // the X window an XEmbed tray shows it in
   quint64 generation = 0;  // moves on every update()
   quint64 drawnGeneration = ~quint64(0);
   QImage drawn;
@@ -42,6 +54,10 @@ class PictureEngine final : public QIconEngine {
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
     const qreal dpr = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    // An XEmbed tray's icon is a window of ours inside the panel's.
+    if (auto* widget = dynamic_cast<QWidget*>(painter->device()); widget && picture_->paintedInto) {
+      if (const WId id = widget->window()->internalWinId()) picture_->paintedInto(xcb_window_t(id));
+    }
     const int side = std::min(rect.width(), rect.height());
     const QImage image = picture_->at(qRound(side * dpr), dpr);
     if (image.isNull()) return;
@@ -53,6 +69,13 @@ class PictureEngine final : public QIconEngine {
     return QPixmap::fromImage(picture_->at(std::min(size.width(), size.height()), 1.0));
   }
   QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+  // The sizes a StatusNotifierItem host is handed, each drawn to scale: it
+  // takes the nearest to its own and scales it no more than that.
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (const int side : {16, 22, 24, 32, 48, 64}) sizes.append(QSize(side, side));
+    return sizes;
+  }
   QIconEngine* clone() const override { return new PictureEngine(picture_); }
   QString key() const override { return QStringLiteral("orvik-picture"); }
 
@@ -62,9 +85,15 @@ class PictureEngine final : public QIconEngine {
 
 class TrayItem final : public StatusItem {
  public:
-  TrayItem(const QString& name, TrayStatusBar* bar)
-      : bar_(bar), picture_(std::make_shared<Picture>()), image_(new PictureEngine(picture_)) {
+  TrayItem(const QString& name, TrayStatusBar* bar, bool statusNotifier)
+      : bar_(bar),
+        statusNotifier_(statusNotifier),
+        picture_(std::make_shared<Picture>()),
+        image_(new PictureEngine(picture_)) {
     icon_.setObjectName(name);
+    picture_->paintedInto = [this](xcb_window_t window) {
+      if (bar_) bar_->paintedInto(window);
+    };
     connect(bar, &TrayStatusBar::foregroundChanged, this, &TrayItem::update);
     connect(&icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
       switch (reason) {
@@ -101,13 +130,33 @@ class TrayItem final : public StatusItem {
   void setLength(double length) override { length_ = length; }
   double length() const override { return length_; }
   void setToolTip(const QString& text) override { icon_.setToolTip(text); }
+  // Only for StatusNotifierItem hosts: an XEmbed tray would open the menu on
+  // the same right click that it passes on to us.
+  void setMenu(QList<MenuEntry> entries) override {
+    if (!statusNotifier_) return;
+    icon_.setContextMenu(nullptr);
+    menu_ = std::make_unique<QMenu>();
+    for (MenuEntry& entry : entries) {
+      if (entry.text.isEmpty()) {
+        menu_->addSeparator();
+        continue;
+      }
+      QAction* action = menu_->addAction(entry.text);
+      connect(action, &QAction::triggered, this, [act = std::move(entry.act)] {
+        if (act) act();
+      });
+    }
+    icon_.setContextMenu(menu_.get());
+  }
   QRect geometry() const override { return icon_.geometry(); }
   QColor foreground() const override { return bar_ ? bar_->foreground() : TrayStatusBar::lightGlyphs(); }
 
  private:
   QPointer<TrayStatusBar> bar_;
+  const bool statusNotifier_;
   std::shared_ptr<Picture> picture_;
   QIcon image_;
+  std::unique_ptr<QMenu> menu_;  // outlives the icon that shows it
   QSystemTrayIcon icon_;
   double length_ = squareLength;
 };
@@ -117,11 +166,49 @@ class TrayItem final : public StatusItem {
 TrayStatusBar::TrayStatusBar(QObject* parent)
     : StatusBar(parent), hint_(new TrayColourHint(this)), scheme_(new PortalColourScheme(this)) {
   connect(hint_, &TrayColourHint::changed, this, &TrayStatusBar::follow);
+  connect(hint_, &TrayColourHint::panelChanged, this, &TrayStatusBar::follow);
   connect(scheme_, &PortalColourScheme::changed, this, &TrayStatusBar::follow);
+  connect(hint_, &TrayColourHint::managerChanged, this, [this] {
+    // A new panel: read it again at the next painting.
+    readWindows_.clear();
+    setHasWatcher(hasWatcher_);
+  });
+  // A StatusNotifierWatcher, followed on the bus; asked without waiting.
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (bus.isConnected()) {
+    auto* watch = new QDBusServiceWatcher(QString::fromLatin1(watcherService), bus,
+                                          QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(watch, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString&, const QString&, const QString& owner) { setHasWatcher(!owner.isEmpty()); });
+    QDBusMessage ask = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                                      QStringLiteral("/org/freedesktop/DBus"),
+                                                      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+    ask << QString::fromLatin1(watcherService);
+    auto* pending = new QDBusPendingCallWatcher(bus.asyncCall(ask), this);
+    connect(pending, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
+      const QDBusPendingReply<bool> reply = *call;
+      if (reply.isValid()) setHasWatcher(reply.value());
+      call->deleteLater();
+    });
+  }
+  wasAvailable_ = isAvailable();
   follow();
 }
 
 TrayStatusBar::~TrayStatusBar() = default;
+
+QColor TrayStatusBar::glyphsOn(const QColor& panel) {
+  // Contrast as the web's accessibility guidelines measure it.
+  const auto luminance = [](const QColor& c) {
+    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+  };
+  const auto contrast = [&](const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+  };
+  return contrast(lightGlyphs(), panel) >= contrast(darkGlyphs(), panel) ? lightGlyphs() : darkGlyphs();
+}
 
 void TrayStatusBar::follow() {
   QColor colour = lightGlyphs();
@@ -129,14 +216,48 @@ void TrayStatusBar::follow() {
     colour = *hinted;
   } else if (scheme_->scheme() == PortalColourScheme::Scheme::Light) {
     colour = darkGlyphs();
+  } else if (scheme_->scheme() == PortalColourScheme::Scheme::Unknown && hint_->panel()) {
+    colour = glyphsOn(*hint_->panel());
   }
   if (colour == foreground_) return;
   foreground_ = colour;
   emit foregroundChanged();
 }
 
-std::unique_ptr<StatusItem> TrayStatusBar::addItem(const QString& autosaveName) {
-  return std::make_unique<TrayItem>(autosaveName, this);
+void TrayStatusBar::paintedInto(xcb_window_t window) {
+  if (readWindows_.contains(window)) return;
+  readWindows_.insert(window);
+  hint_->readPanelBehind(window);
 }
 
-bool TrayStatusBar::isAvailable() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+void TrayStatusBar::setHasWatcher(bool has) {
+  hasWatcher_ = has;
+  const bool available = isAvailable();
+  if (available == wasAvailable_) return;
+  wasAvailable_ = available;
+  emit availableChanged();
+}
+
+bool TrayStatusBar::itemsAreStatusNotifiers() {
+  static const bool answer = [] {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return false;
+    QDBusMessage ask = QDBusMessage::createMethodCall(QString::fromLatin1(watcherService),
+                                                      QStringLiteral("/StatusNotifierWatcher"),
+                                                      QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    ask << QString::fromLatin1(watcherService) << QStringLiteral("IsStatusNotifierHostRegistered");
+    // Qt waits for the same answer as it makes the first icon.
+    const QDBusMessage reply = bus.call(ask, QDBus::Block, 1000);
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+           reply.arguments().constFirst().value<QDBusVariant>().variant().toBool();
+  }();
+  return answer;
+}
+
+std::unique_ptr<StatusItem> TrayStatusBar::addItem(const QString& autosaveName) {
+  // Asked before the icon exists, as Qt asks when it makes it.
+  const bool statusNotifier = itemsAreStatusNotifiers();
+  return std::make_unique<TrayItem>(autosaveName, this, statusNotifier);
+}
+
+bool TrayStatusBar::isAvailable() const { return hint_->hasManager() || hasWatcher_; }

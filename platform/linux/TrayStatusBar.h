@@ -3,6 +3,9 @@
 #include "platform/StatusBar.h"
 
 #include <QColor>
+#include <QSet>
+
+#include <xcb/xcb.h>
 
 class PortalColourScheme;
 class TrayColourHint;
@@ -18,21 +21,40 @@ class TrayStatusBar final : public StatusBar {
   ~TrayStatusBar() override;
 
   std::unique_ptr<StatusItem> addItem(const QString& autosaveName) override;
+  // An XEmbed tray manager owns the tray selection, or a StatusNotifierWatcher
+  // is on the session bus.
   bool isAvailable() const override;
 
   // The tray manager's colour hint; else glyphs that read on the desktop's
-  // colour scheme; else light ones, for the dark panels most desktops have.
+  // colour scheme; else the glyphs that stand out most from the panel's own
+  // colour behind the icon, where it can be read (XEmbed trays); else light
+  // ones, for the dark panels most desktops have.
   QColor foreground() const { return foreground_; }
   static QColor lightGlyphs() { return QColor(0xEE, 0xEE, 0xEE); }
   static QColor darkGlyphs() { return QColor(0x22, 0x22, 0x22); }
+  // Of the two, the one with the higher contrast on `panel`.
+  static QColor glyphsOn(const QColor& panel);
+
+  // Whether Qt makes this process's tray icons StatusNotifierItems: it asks
+  // once, at the first icon, whether a StatusNotifierHost is registered, and
+  // keeps to the answer. Asked the same way at the same moment.
+  static bool itemsAreStatusNotifiers();
+
+  // An item's icon was painted into X window `window` (an XEmbed tray's icon);
+  // the panel behind it is read when it is a new place.
+  void paintedInto(xcb_window_t window);
 
  signals:
   void foregroundChanged();
 
  private:
   void follow();
+  void setHasWatcher(bool has);
 
   TrayColourHint* hint_;
   PortalColourScheme* scheme_;
   QColor foreground_ = lightGlyphs();
+  bool hasWatcher_ = false;
+  bool wasAvailable_ = false;
+  QSet<xcb_window_t> readWindows_;  // the icon windows whose panel was read
 };

@@ -1,3 +1,5 @@
+#include "platform/fake/Trayers.h"
+#include "platform/linux/TrayColourHint.h"
 #include "platform/linux/TrayStatusBar.h"
 #include "platform/linux/X11Connection.h"
 
@@ -15,13 +17,6 @@
 namespace {
 
 QString sourceFile(const QString& relative) { return qEnvironmentVariable("ORVIK_SOURCE_DIR") + "/" + relative; }
-
-// The desktop's trayer stopped, for a tray manager of the test's own, and put back after.
-struct TrayerStopped {
-  const bool stopped = desktop("stop-tray");
-  ~TrayerStopped() { desktop("start-tray"); }
-  static bool desktop(const QString& what) { return QProcess::execute(sourceFile("scripts/desktop"), {what}) == 0; }
-};
 
 // A tray manager that docks nothing: it owns the tray selection, announces
 // itself as managers do, and sets a colour hint.
@@ -96,7 +91,9 @@ struct PaintedItem {
   explicit PaintedItem(TrayStatusBar& bar) : item(bar.addItem("orvik.test")) {
     item->setPainter([this](int px, qreal) {
       drawn << item->foreground();
-      return QImage(px, px, QImage::Format_ARGB32_Premultiplied);
+      QImage image(px, px, QImage::Format_ARGB32_Premultiplied);
+      image.fill(Qt::transparent);
+      return image;
     });
   }
   QColor foreground() const { return item->foreground(); }
@@ -132,7 +129,7 @@ class TestTrayStatusBar : public QObject {
   // (the test manager docks nothing, so nothing paints here: the drawing in
   // the new colour is shown under trayer below).
   void drawsInTheTrayManagersHint() {
-    TrayerStopped trayer;
+    Trayers::Stopped trayer;
     QVERIFY(trayer.stopped);
     FakePortal portal("2");  // a light desktop: dark glyphs where no hint says otherwise
     QVERIFY(portal.isReady());
@@ -169,14 +166,25 @@ class TestTrayStatusBar : public QObject {
     QTRY_VERIFY(painted.lastDrawnIn(TrayStatusBar::darkGlyphs()));
   }
 
-  void isLightWhenNeitherSays_data() {
+  // Neither the tray nor the desktop says: the glyphs that stand out on the
+  // panel's own colour behind the icon, read once the icon is docked.
+  void readsThePanelWhereNeitherSays_data() {
     QTest::addColumn<QString>("portal");  // empty: none on the bus
-    QTest::newRow("no portal") << QString();
-    QTest::newRow("a portal that errs") << "error";
-    QTest::newRow("no preference") << "0";
+    QTest::addColumn<QRgb>("panel");
+    QTest::addColumn<QColor>("glyphs");
+    QTest::newRow("light panel, no portal") << QString() << QRgb(0xDCDAD5) << TrayStatusBar::darkGlyphs();
+    QTest::newRow("dark panel, no portal") << QString() << QRgb(0x333333) << TrayStatusBar::lightGlyphs();
+    QTest::newRow("light panel, a portal that errs") << "error" << QRgb(0xDCDAD5) << TrayStatusBar::darkGlyphs();
+    QTest::newRow("dark panel, no preference") << "0" << QRgb(0x333333) << TrayStatusBar::lightGlyphs();
   }
-  void isLightWhenNeitherSays() {
+  void readsThePanelWhereNeitherSays() {
     QFETCH(QString, portal);
+    QFETCH(QRgb, panel);
+    QFETCH(QColor, glyphs);
+    Trayers::Stopped desktopsTrayer;
+    QVERIFY(desktopsTrayer.stopped);
+    Trayers::Tinted trayer(panel);
+    QVERIFY(trayer.isReady());
     std::optional<FakePortal> fake;
     if (!portal.isEmpty()) {
       fake.emplace(portal);
@@ -184,11 +192,72 @@ class TestTrayStatusBar : public QObject {
     }
     TrayStatusBar bar;
     PaintedItem painted(bar);
-    // Asked and answered: the answer came in before the reply to this question.
-    if (fake) QTRY_VERIFY(fake->asked() > 0);
-    QCoreApplication::processEvents();
+    // Light until the panel is read: most panels are dark.
     QCOMPARE(painted.foreground(), TrayStatusBar::lightGlyphs());
-    QTRY_VERIFY_WITH_TIMEOUT(painted.lastDrawnIn(TrayStatusBar::lightGlyphs()), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(painted.foreground(), glyphs, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(painted.lastDrawnIn(glyphs), 5000);
+  }
+
+  // Of the two glyph colours, the one with the higher contrast on the panel.
+  void picksTheGlyphsThatStandOut_data() {
+    QTest::addColumn<QColor>("panel");
+    QTest::addColumn<QColor>("glyphs");
+    QTest::newRow("GTK's default grey") << QColor(0xDCDAD5) << TrayStatusBar::darkGlyphs();
+    QTest::newRow("white") << QColor(Qt::white) << TrayStatusBar::darkGlyphs();
+    QTest::newRow("the light glyphs' own colour") << QColor(0xEEEEEE) << TrayStatusBar::darkGlyphs();
+    QTest::newRow("charcoal") << QColor(0x333333) << TrayStatusBar::lightGlyphs();
+    QTest::newRow("black") << QColor(Qt::black) << TrayStatusBar::lightGlyphs();
+    QTest::newRow("mid grey") << QColor(0x777777) << TrayStatusBar::lightGlyphs();
+    QTest::newRow("saturated blue") << QColor(0x3465A4) << TrayStatusBar::lightGlyphs();
+    QTest::newRow("yellow") << QColor(0xEDD400) << TrayStatusBar::darkGlyphs();
+  }
+  void picksTheGlyphsThatStandOut() {
+    QFETCH(QColor, panel);
+    QFETCH(QColor, glyphs);
+    QCOMPARE(TrayStatusBar::glyphsOn(panel), glyphs);
+  }
+
+  // The panel is the band along the icon's edges, inside and out; whatever
+  // is drawn in the middle (our own glyph) does not count.
+  void thePanelIsReadAlongTheIconsEdges() {
+    const int w = 32, h = 28;
+    QImage image(w, h, QImage::Format_RGB32);  // 32 bits a pixel, blue first in memory
+    image.fill(QColor(0x40, 0x50, 0x60));
+    const QRect icon(4, 2, 24, 24);
+    for (int y = icon.top() + 2; y <= icon.bottom() - 2; ++y)
+      for (int x = icon.left() + 2; x <= icon.right() - 2; ++x) image.setPixelColor(x, y, Qt::white);
+    image.setPixelColor(0, 0, Qt::red);  // beyond the band: left out
+    const auto colour = TrayColourHint::panelColour(image.constBits(), w, h, int(image.bytesPerLine()), icon, 2);
+    QVERIFY(colour);
+    QCOMPARE(*colour, QColor(0x40, 0x50, 0x60));
+    QVERIFY(!TrayColourHint::panelColour(image.constBits(), w, h, int(image.bytesPerLine()), QRect(100, 100, 4, 4), 2));
+  }
+
+  // A tray is there while a tray manager owns the selection or a
+  // StatusNotifierWatcher is on the bus, and the bar says when that changes.
+  void knowsWhetherATrayIsThere() {
+    Trayers::Stopped trayer;
+    QVERIFY(trayer.stopped);
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QString watcher = "org.kde.StatusNotifierWatcher";
+    TrayStatusBar bar;
+    QSignalSpy changes(&bar, &StatusBar::availableChanged);
+    QVERIFY(!bar.isAvailable());
+    QVERIFY(bus.registerService(watcher));
+    QTRY_VERIFY(bar.isAvailable());
+    QCOMPARE(changes.size(), 1);
+    {
+      TrayStatusBar later;  // finds the watcher that is already there
+      QTRY_VERIFY(later.isAvailable());
+    }
+    QVERIFY(bus.unregisterService(watcher));
+    QTRY_VERIFY(!bar.isAvailable());
+    QCOMPARE(changes.size(), 2);
+    QVERIFY(Trayers::desktop("start-tray"));
+    QTRY_VERIFY_WITH_TIMEOUT(bar.isAvailable(), 5000);
+    QCOMPARE(changes.size(), 3);
+    QVERIFY(Trayers::desktop("stop-tray"));
+    QTRY_VERIFY_WITH_TIMEOUT(!bar.isAvailable(), 5000);
   }
 };
 

@@ -41,18 +41,24 @@ std::optional<QVariantMap> dictionary(const QVariantMap& map, const char* key) {
   return dictionary(map.value(QLatin1String(key)));
 }
 
+// A figure outside what a battery can report is no reading, like a missing one.
+std::optional<qint64> within(std::optional<qint64> value, qint64 low, qint64 high) {
+  if (value && (*value < low || *value > high)) return std::nullopt;
+  return value;
+}
+
 }  // namespace
 
-std::optional<Charge> BatteryReader::read() const {
+std::optional<Charge> BatteryReader::read(std::stop_token stop) const {
   Charge reading;
-  const bool fromBattery = readSmartBattery(reading);
-  const bool fromSources = readPowerSources(reading);
+  const bool fromBattery = readSmartBattery(reading, stop);
+  const bool fromSources = readPowerSources(reading, stop);
   if (!fromBattery && !fromSources) return std::nullopt;
   return reading;
 }
 
-bool BatteryReader::readSmartBattery(Charge& into) const {
-  const std::optional<QVariantMap> entry = source_->smartBattery();
+bool BatteryReader::readSmartBattery(Charge& into, std::stop_token stop) const {
+  const std::optional<QVariantMap> entry = source_->smartBattery(stop);
   if (!entry) return false;
   const QVariantMap& top = *entry;
   const QVariantMap data = dictionary(top, "BatteryData").value_or(QVariantMap());
@@ -60,26 +66,27 @@ bool BatteryReader::readSmartBattery(Charge& into) const {
     const auto nested = integer(data, key);
     return nested ? nested : integer(top, key);
   };
+  const auto capacity = [](std::optional<qint64> mAh) { return within(mAh, 0, maxMilliampHours); };
 
-  into.cycleCount = number("CycleCount").value_or(0);
-  into.designCapacity = number("DesignCapacity").value_or(0);
-  if (const auto nominal = number("NominalChargeCapacity")) {
+  into.cycleCount = within(number("CycleCount"), 0, maxCycles).value_or(0);
+  into.designCapacity = capacity(number("DesignCapacity")).value_or(0);
+  if (const auto nominal = capacity(number("NominalChargeCapacity"))) {
     into.maxCapacity = *nominal;
-  } else if (const auto full = number("FullChargeCapacity")) {
+  } else if (const auto full = capacity(number("FullChargeCapacity"))) {
     into.maxCapacity = *full;
-  } else if (const auto max = integer(top, "MaxCapacity"); max && into.designCapacity >= 1) {
+  } else if (const auto max = capacity(integer(top, "MaxCapacity")); max && into.designCapacity >= 1) {
     into.maxCapacity = *max;
   } else {
     into.maxCapacity = 0;
   }
 
-  if (const auto mV = integer(top, "Voltage")) into.voltage = double(*mV) / 1000;
+  if (const auto mV = within(integer(top, "Voltage"), 0, maxMillivolts)) into.voltage = double(*mV) / 1000;
   if (auto mA = integer(top, "Amperage")) {
     // Delivered as an unsigned 32-bit count of a signed value.
     if (*mA > 2147483647) *mA -= 4294967296;
-    into.amperage = double(*mA) / 1000;
+    if (within(mA, -maxMilliamps, maxMilliamps)) into.amperage = double(*mA) / 1000;
   }
-  if (const auto centi = integer(top, "Temperature"); centi && *centi >= 1) {
+  if (const auto centi = within(integer(top, "Temperature"), 1, maxCentidegrees)) {
     into.temperature = double(*centi) / 100;
   }
   if (const auto adapter = dictionary(top, "AdapterDetails")) {
@@ -91,8 +98,8 @@ bool BatteryReader::readSmartBattery(Charge& into) const {
   return true;
 }
 
-bool BatteryReader::readPowerSources(Charge& into) const {
-  const QVariantList sources = source_->powerSources();
+bool BatteryReader::readPowerSources(Charge& into, std::stop_token stop) const {
+  const QVariantList sources = source_->powerSources(stop);
   for (const QVariant& source : sources) {
     const auto description = dictionary(source);
     if (!description || text(*description, "Type") != QLatin1String("InternalBattery")) continue;

@@ -2,9 +2,6 @@
 
 #include "kit/Environment.h"
 #include "kit/Observable.h"
-#include "spices/Hesk/LinuxBatterySource.h"
-#include "spices/Hesk/SysfsBattery.h"
-
 
 SpiceIdentity HeskSpice::identity() {
   return {QStringLiteral("hesk"),
@@ -17,21 +14,20 @@ SpiceIdentity HeskSpice::identity() {
 }
 
 HeskSpice::HeskSpice(const Context& context, std::unique_ptr<BatterySource> source, QObject* parent)
-    : Spice(identity(), parent), clock_(context.clock), environment_(context.environment), source_(std::move(source)) {
+    : Spice(identity(), parent),
+      clock_(context.clock),
+      environment_(context.environment),
+      source_(std::move(source)),
+      reader_(*source_),
+      back_(Handback::to(this)),
+      workers_(1, context.quit) {
   history_.reserve(historyLength + 1);
 }
 
-HeskSpice::~HeskSpice() = default;
+HeskSpice::~HeskSpice() { back_->close(); }
 
 void HeskSpice::steep() {
   if (timer_) return;
-  if (!reader_) {
-    // The system bus is dialled at the first reading.
-    if (!source_) {
-      source_ = std::make_unique<LinuxBatterySource>(SysfsBattery::systemRoot(), BusConnection::system());
-    }
-    reader_.emplace(*source_);
-  }
   sample();
   // Any value, the empty one too, means demo mode; asked at every steep.
   const bool demo = environment_ && environment_->has(QStringLiteral("ORVIK_DEMO"));
@@ -41,15 +37,31 @@ void HeskSpice::steep() {
 
 void HeskSpice::rest() {
   timer_.reset();
+  // A reading still out belongs to this steeping: it is dropped when it comes.
+  ++steeping_;
   history_.clear();
   emit historyChanged();
   if (assign(charge_, std::nullopt)) emit chargeChanged();
 }
 
-// A reading asks UPower under a 100 ms timeout and reads a few sysfs files,
-// once every 30 seconds: it stays on the main thread with the views.
 void HeskSpice::sample() {
-  const std::optional<Charge> reading = reader_->read();
+  if (sampling_) return;
+  sampling_ = true;
+  workers_.run([reader = reader_, back = back_, steeping = steeping_, self = this](std::stop_token stop) {
+    const std::optional<Charge> reading = reader.read(stop);
+    // Cut short, it is no reading; and no one waits for it any more.
+    if (stop.stop_requested()) return;
+    back->post([self, steeping, reading] { self->take(steeping, reading); });
+  });
+}
+
+void HeskSpice::take(quint64 steeping, const std::optional<Charge>& reading) {
+  sampling_ = false;
+  if (steeping != steeping_) {
+    // Taken before a rest; a steep since then is still owed its first reading.
+    if (timer_) sample();
+    return;
+  }
   if (assign(hasBattery_, reading.has_value())) emit hasBatteryChanged();
   // Without a battery the last reading and the history stay.
   if (!reading) return;

@@ -3,6 +3,7 @@
 #include "kit/Clock.h"
 #include "kit/Context.h"
 #include "kit/Spice.h"
+#include "kit/Workers.h"
 #include "spices/Hesk/BatteryReader.h"
 #include "spices/Hesk/BatterySource.h"
 #include "spices/Hesk/Charge.h"
@@ -17,6 +18,11 @@
 // The battery watch: while it steeps it reads the battery at once and then
 // every 30 seconds (every second in demo mode), and keeps the readings of the
 // last two hours for its views. It stores nothing.
+//
+// A reading can wait on a slow driver or a hung UPower, so it runs on the
+// spice's own worker and its result comes back to the main thread a moment
+// later. One reading is out at a time: a sample due while one is out is
+// skipped, and quitting stops the one that is out rather than waiting.
 class HeskSpice : public Spice {
   Q_OBJECT
   QML_ELEMENT
@@ -29,11 +35,8 @@ class HeskSpice : public Spice {
  public:
   static constexpr int historyLength = 240;
 
-  // `source` is for tests. Without one the spice reads sysfs and UPower
-  // through a source it makes at its first steep, so a spice that never
-  // steeps never opens the system bus.
-  explicit HeskSpice(const Context& context, std::unique_ptr<BatterySource> source = nullptr,
-                     QObject* parent = nullptr);
+  // `source` must not be null; it is read on the worker only.
+  HeskSpice(const Context& context, std::unique_ptr<BatterySource> source, QObject* parent = nullptr);
   ~HeskSpice() override;
 
   void steep() override;
@@ -46,6 +49,8 @@ class HeskSpice : public Spice {
   bool hasBattery() const { return hasBattery_; }
   // Oldest first, at most historyLength.
   const QList<Charge>& history() const { return history_; }
+  // Whether a reading is out on the worker.
+  bool isSampling() const { return sampling_; }
 
   QVariant chargeValue() const;
   QVariantList historyList() const;
@@ -58,13 +63,20 @@ class HeskSpice : public Spice {
  private:
   static SpiceIdentity identity();
   void sample();
+  void take(quint64 steeping, const std::optional<Charge>& reading);
 
   Clock* clock_;
   Environment* environment_;
   std::unique_ptr<BatterySource> source_;
-  std::optional<BatteryReader> reader_;
+  BatteryReader reader_;
   Timer timer_;
   std::optional<Charge> charge_;
   bool hasBattery_ = true;
   QList<Charge> history_;
+  bool sampling_ = false;
+  // Counts the steeps: a reading taken for an earlier one is not this one's.
+  quint64 steeping_ = 0;
+  std::shared_ptr<Handback> back_;
+  // Last, so it is the first to go: its reading stops before the source goes.
+  Workers workers_;
 };

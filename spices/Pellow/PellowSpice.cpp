@@ -11,7 +11,7 @@ SpiceIdentity PellowSpice::identity() {
 PellowSpice::PellowSpice(const Context& context, std::unique_ptr<VitalsReader> reader, QObject* parent)
     : Spice(identity(), parent),
       clock_(context.clock),
-      reader_(reader ? std::move(reader) : std::make_unique<VitalsReader>()) {
+      reader_(std::move(reader)) {
   history_.reserve(historyLength + 1);
 }
 

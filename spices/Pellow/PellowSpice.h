@@ -22,9 +22,8 @@ class PellowSpice : public Spice {
  public:
   static constexpr int historyLength = 60;
 
-  // `reader` is for tests; the spice otherwise reads the real procfs.
-  explicit PellowSpice(const Context& context, std::unique_ptr<VitalsReader> reader = nullptr,
-                       QObject* parent = nullptr);
+  // `reader` must not be null: procfs where the program runs, fixture files in tests.
+  PellowSpice(const Context& context, std::unique_ptr<VitalsReader> reader, QObject* parent = nullptr);
   ~PellowSpice() override;
 
   void steep() override;

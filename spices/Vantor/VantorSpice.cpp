@@ -140,13 +140,14 @@ void VantorSpice::scheduleAutoCollapse() {
 QImage VantorSpice::dividerImage(bool collapsed, int pixels, qreal devicePixelRatio, const QColor& colour) {
   QImage image(std::max(pixels, 1), std::max(pixels, 1), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
+  image.setDevicePixelRatio(devicePixelRatio > 0 ? devicePixelRatio : 1.0);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  // In points from here: a 12 × 16 glyph in the middle of the icon.
-  p.scale(devicePixelRatio, devicePixelRatio);
-  const double side = pixels / devicePixelRatio;
-  const double mx = side / 2;
-  const double my = side / 2;
+  // The glyph is drawn on a grid of 16 units to the icon's side, whatever
+  // size the tray asks for, so it keeps its share of the icon: in units, two
+  // chevrons 3 wide and 6 tall side by side in the middle.
+  const double unit = image.width() / image.devicePixelRatio() / 16;  // the painter works in points
+  p.scale(unit, unit);
   QPen pen(colour, 1.4);
   pen.setCapStyle(Qt::RoundCap);
   pen.setJoinStyle(Qt::RoundJoin);
@@ -154,10 +155,10 @@ QImage VantorSpice::dividerImage(bool collapsed, int pixels, qreal devicePixelRa
   p.setBrush(Qt::NoBrush);
   const double tip = collapsed ? -1.5 : 1.5;  // the tip's offset from the chevron's centre
   QPainterPath path;
-  for (const double cx : {mx - 1.5, mx + 2.5}) {
-    path.moveTo(cx - tip, my - 3);
-    path.lineTo(cx + tip, my);
-    path.lineTo(cx - tip, my + 3);
+  for (const double cx : {8 - 1.5, 8 + 2.5}) {
+    path.moveTo(cx - tip, 8 - 3);
+    path.lineTo(cx + tip, 8);
+    path.lineTo(cx - tip, 8 + 3);
   }
   p.drawPath(path);
   return image;

@@ -63,7 +63,8 @@ class VantorSpice : public Spice {
   Q_INVOKABLE void collapse();
 
   // The divider's chevrons, pointing left while collapsed and right while
-  // expanded, drawn in `colour` into a square of `pixels` device pixels.
+  // expanded, drawn in `colour` into a square of `pixels` device pixels and
+  // scaled with it: the same share of the icon at every size.
   static QImage dividerImage(bool collapsed, int pixels, qreal devicePixelRatio, const QColor& colour);
 
   static constexpr double collapsedLength = 10000;

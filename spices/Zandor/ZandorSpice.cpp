@@ -2,12 +2,8 @@
 
 #include "kit/Observable.h"
 #include "platform/PlatformWords.h"
-#include "spices/Zandor/linux/PulseAudioObjects.h"
 
 namespace {
-
-// The one place that picks the sound system: the sound server, through libpulse.
-std::unique_ptr<AudioObjects> soundServer() { return std::make_unique<PulseAudioObjects>(); }
 
 QVariantList variants(const QList<AudioDevice>& devices) {
   QVariantList list;
@@ -28,7 +24,7 @@ SpiceIdentity ZandorSpice::identity() {
 ZandorSpice::ZandorSpice(const Context& context, std::unique_ptr<AudioObjects> objects, QObject* parent)
     : Spice(identity(), parent),
       clock_(context.clock),
-      objects_(objects ? std::move(objects) : soundServer()),
+      objects_(std::move(objects)),
       audio_(*objects_) {
   connect(objects_.get(), &AudioObjects::changed, this, &ZandorSpice::soundSystemChanged);
 }

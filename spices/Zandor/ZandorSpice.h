@@ -31,9 +31,8 @@ class ZandorSpice : public Spice {
   Q_PROPERTY(QVariant currentOutput READ currentOutputValue NOTIFY outputsChanged)
 
  public:
-  // `objects` is for tests; the spice otherwise follows the sound server.
-  explicit ZandorSpice(const Context& context, std::unique_ptr<AudioObjects> objects = nullptr,
-                       QObject* parent = nullptr);
+  // `objects` must not be null: the sound system the spice follows.
+  ZandorSpice(const Context& context, std::unique_ptr<AudioObjects> objects, QObject* parent = nullptr);
   ~ZandorSpice() override;
 
   void steep() override;

@@ -30,7 +30,7 @@
 #include "spices/Pellow/tests/ProcFixture.h"
 #include "spices/Vantor/VantorSpice.h"
 #include "spices/Zandor/ZandorSpice.h"
-#include "spices/Zandor/tests/FakeAudioObjects.h"
+#include "spices/Zandor/testing/FakeAudioObjects.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

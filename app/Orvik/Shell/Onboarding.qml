@@ -14,6 +14,7 @@ Rectangle {
 
     required property Stall stall
     required property OnboardingActions actions
+    property TrayPresence tray: null
     // The window is on screen; the poll runs only then.
     property bool shown: root.Window.visibility !== Window.Hidden
     readonly property int steps: 4
@@ -95,6 +96,7 @@ Rectangle {
             objectName: "pickSpices"
             stall: root.stall // qmllint disable unqualified
             trayDirection: root.actions.trayDirection // qmllint disable unqualified
+            trayFound: root.tray === null || root.tray.found // qmllint disable unqualified
         }
     }
 

@@ -14,6 +14,8 @@ Item {
     required property Stall stall
     // Which way the hint's arrow points to the tray icon (OnboardingActions.TrayDirection).
     property int trayDirection: OnboardingActions.Unknown
+    // False while no tray shows Orvik's icons: the hint then says so.
+    property bool trayFound: true
     readonly property alias scroller: scroller
 
     // Scrolls just enough to show `item`, a descendant of the page's column.
@@ -168,11 +170,12 @@ Item {
                 objectName: "hint"
                 spacing: 9
                 Layout.topMargin: 2
+                Layout.fillWidth: true
 
                 // Towards the tray, or none while its place is unknown.
                 Symbol {
                     objectName: "hintArrow"
-                    visible: root.trayDirection !== OnboardingActions.Unknown
+                    visible: root.trayFound && root.trayDirection !== OnboardingActions.Unknown
                     name: "arrow.up"
                     rotation: root.trayDirection === OnboardingActions.Down ? 180 : 0
                     size: 12
@@ -181,8 +184,10 @@ Item {
 
                 Text {
                     objectName: "hintText"
-                    text: PlatformWords.trayHint
+                    text: root.trayFound ? PlatformWords.trayHint : PlatformWords.noTray
                     textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    Layout.fillWidth: true
                     font.pixelSize: 13
                     color: Orvik.malaiDim
                 }

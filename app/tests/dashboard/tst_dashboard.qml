@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Orvik.Kit
+import Orvik.Platform
 import Orvik.Testing
 import Orvik.Shell
 
@@ -67,6 +68,31 @@ Item {
         function init() {
             TestCounts.reset()
             leave(top)
+        }
+
+        // While no tray shows the icons, one line under the panes says so and
+        // what gives one; it goes once a tray is found.
+        function test_aLineSaysWhileNoTrayIsFound() {
+            const tray = fixture.tray(false)
+            const view = createTemporaryObject(dashboardComponent, top, { stall: fixture.stall(), tray: tray, width: 960, height: 640 })
+            waitForRendering(view)
+            const line = findChild(view, "noTray")
+            const text = findChild(view, "noTrayText")
+            verify(line.visible)
+            compare(text.text, PlatformWords.noTray)
+            verify(!text.truncated, "the line fits")
+            compare(findChild(view, "sidebar").height + line.height, 640)
+            compare(findChild(view, "detail").height + line.height, 640)
+            fixture.setFound(tray, true)
+            verify(!line.visible)
+            compare(findChild(view, "sidebar").height, 640)
+            compare(findChild(view, "detail").height, 640)
+        }
+
+        function test_noLineWhereTheShellTellsNothing() {
+            const view = dashboard(fixture.stall())
+            verify(!findChild(view, "noTray").visible)
+            compare(findChild(view, "detail").height, 640)
         }
 
         function test_wavesListTheStallInItsOrder() {

@@ -1,34 +1,9 @@
-#include "FaultRig.h"
+#include "BatteryRig.h"
 
 using namespace RealProgram;
+using BatteryRig::UPowerMock;
 
 namespace {
-
-// python3-dbusmock's UPower on `bus`, with a display device that is a
-// battery at 75 %, discharging.
-struct UPowerMock {
-  QProcess mock;
-  explicit UPowerMock(const QString& bus) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DBUS_SYSTEM_BUS_ADDRESS", bus);
-    mock.setProcessEnvironment(env);
-    mock.setStandardOutputFile(QProcess::nullDevice());
-    mock.start("/usr/bin/python3", {"-m", "dbusmock", "--system", "--template", "upower"});
-  }
-  ~UPowerMock() {
-    mock.kill();
-    mock.waitForFinished();
-  }
-  static bool setUp(const QString& bus) {
-    return QTest::qWaitFor([&] {
-      return QProcess::execute("dbus-send", {"--bus=" + bus, "--print-reply", "--dest=org.freedesktop.UPower",
-                                             "/org/freedesktop/UPower", "org.freedesktop.DBus.Mock.SetupDisplayDevice",
-                                             "uint32:2", "uint32:2", "double:75", "double:30", "double:40",
-                                             "double:10", "int64:7200", "int64:0", "boolean:true", "string:",
-                                             "uint32:1"}) == 0;
-    }, 10000);
-  }
-};
 
 // The program with its dashboard open on one spice's pane.
 QString settingsFor(const char* spice) {

@@ -8,10 +8,45 @@ qint64 whole(double value, double unitsPerOne) { return std::llround(value * uni
 
 }  // namespace
 
+std::optional<QVariantMap> FakeBatterySource::smartBattery(std::stop_token stop) {
+  ++entryReads;
+  if (!waitIfHeld(stop)) return std::nullopt;
+  std::lock_guard lock(mutex_);
+  return entry_;
+}
+
+QVariantList FakeBatterySource::powerSources(std::stop_token stop) {
+  ++sourceReads;
+  std::lock_guard lock(mutex_);
+  return stop.stop_requested() ? QVariantList() : sources_;
+}
+
+bool FakeBatterySource::waitIfHeld(const std::stop_token& stop) {
+  std::unique_lock lock(mutex_);
+  ++held_;
+  const bool released = released_.wait(lock, stop, [this] { return !holding_; });
+  --held_;
+  return released;
+}
+
+void FakeBatterySource::hold() {
+  std::lock_guard lock(mutex_);
+  holding_ = true;
+}
+
+void FakeBatterySource::release() {
+  {
+    std::lock_guard lock(mutex_);
+    holding_ = false;
+  }
+  released_.notify_all();
+}
+
 void FakeBatterySource::script(const std::optional<Charge>& reading) {
+  std::lock_guard lock(mutex_);
   if (!reading) {
-    entry.reset();
-    sources.clear();
+    entry_.reset();
+    sources_.clear();
     return;
   }
   const Charge& c = *reading;
@@ -36,6 +71,6 @@ void FakeBatterySource::script(const std::optional<Charge>& reading) {
   } else if (c.condition != QLatin1String("Normal")) {
     s.insert("BatteryHealthCondition", c.condition);
   }
-  entry = e;
-  sources = {s};
+  entry_ = e;
+  sources_ = {s};
 }

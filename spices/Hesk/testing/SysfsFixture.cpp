@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
 void SysfsFixture::addSupply(const QString& name, const Attributes& attributes) {
   if (!QDir(root()).mkpath(name)) qFatal("cannot make a supply folder");
   for (auto it = attributes.cbegin(); it != attributes.cend(); ++it) write(name, it.key(), it.value());
@@ -20,6 +22,12 @@ void SysfsFixture::apply(const Attributes& changes) {
       write(supply, attribute, it.value());
     }
   }
+}
+
+void SysfsFixture::makeFifo(const QString& key) {
+  const QString path = dir_.filePath(key);
+  QFile::remove(path);
+  if (::mkfifo(QFile::encodeName(path).constData(), 0644) != 0) qFatal("cannot make a FIFO");
 }
 
 void SysfsFixture::write(const QString& supply, const QString& attribute, const QString& text) {

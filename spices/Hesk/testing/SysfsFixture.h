@@ -17,6 +17,9 @@ class SysfsFixture {
   // Keys are "supply/attribute"; a null text removes the file, a new supply
   // gets its folder.
   void apply(const Attributes& changes);
+  // The attribute at "supply/attribute" made a FIFO that nobody writes: a
+  // reader that opens it as a file waits for good.
+  void makeFifo(const QString& key);
 
   // An ACPI laptop on battery: BAT0 counts energy (µWh, µW): 50 Wh designed,
   // 45.6 Wh full, 80 %, 11.4 V minimum, discharging at 11.4 W from 12 V; the

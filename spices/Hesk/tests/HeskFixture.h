@@ -6,11 +6,17 @@
 #include "spices/Hesk/HeskSpice.h"
 #include "spices/Hesk/testing/FakeBatterySource.h"
 
-// A battery spice on a scripted source and the manual clock.
+#include <QTest>
+
+#include <stop_token>
+
+// A battery spice on a scripted source and the manual clock. Readings run on
+// the spice's worker: the helpers that take one wait until it has come back.
 struct HeskFixture {
   ManualClock clock;
   FakeEnvironment environment;
-  Context context{&clock, nullptr, &environment, {}};
+  std::stop_source quitting;
+  Context context{&clock, nullptr, &environment, {}, quitting.get_token()};
   FakeBatterySource* source;
   HeskSpice spice;
 
@@ -29,7 +35,22 @@ struct HeskFixture {
     c.amperage = -1.5;
     return c;
   }
-  void tick() { clock.advance(seconds(30)); }
+  // Until the reading that is out has come back.
+  bool settle() {
+    return QTest::qWaitFor([this] { return !spice.isSampling(); }, 10000);
+  }
+  void steep() {
+    spice.steep();
+    settle();
+  }
+  void tick() {
+    clock.advance(seconds(30));
+    settle();
+  }
+  // Until a reading is held at its start (after FakeBatterySource::hold).
+  bool heldReading() {
+    return QTest::qWaitFor([this] { return source->held() == 1; }, 10000);
+  }
   int reads() const { return source->sourceReads; }
 
  private:

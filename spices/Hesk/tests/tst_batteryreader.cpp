@@ -79,12 +79,9 @@ class TestBatteryReader : public QObject {
                                                   << charge([](Charge& c) { c.amperage = -1.0; });
     QTest::newRow("amperage charging") << Entry(QVariantMap{{"Amperage", 1500}}) << QVariantList()
                                        << charge([](Charge& c) { c.amperage = 1.5; });
-    QTest::newRow("amperage just above 2^31 - 1")
-        << Entry(QVariantMap{{"Amperage", qint64(2147483648)}}) << QVariantList()
-        << charge([](Charge& c) { c.amperage = -2147483.648; });
-    QTest::newRow("amperage at 2^31 - 1 stays positive")
-        << Entry(QVariantMap{{"Amperage", qint64(2147483647)}}) << QVariantList()
-        << charge([](Charge& c) { c.amperage = 2147483.647; });
+    QTest::newRow("amperage folded to 100 A discharging")
+        << Entry(QVariantMap{{"Amperage", twoTo32 - 100000}}) << QVariantList()
+        << charge([](Charge& c) { c.amperage = -100.0; });
     QTest::newRow("amperage already signed")
         << Entry(QVariantMap{{"Amperage", -950}}) << QVariantList() << charge([](Charge& c) { c.amperage = -0.95; });
     QTest::newRow("temperature in hundredths") << Entry(QVariantMap{{"Temperature", 3050}}) << QVariantList()
@@ -97,6 +94,45 @@ class TestBatteryReader : public QObject {
         << Entry(QVariantMap{{"AdapterDetails", QVariantMap{{"Watts", 0}}}}) << QVariantList() << charge(same);
     QTest::newRow("an adapter's watts") << Entry(QVariantMap{{"AdapterDetails", QVariantMap{{"Watts", 96}}}})
                                         << QVariantList() << charge([](Charge& c) { c.adapterWatts = 96; });
+
+    // What no battery reports is no reading: the field stays as if it were missing.
+    QTest::newRow("100 A charging") << Entry(QVariantMap{{"Amperage", 100000}}) << QVariantList()
+                                    << charge([](Charge& c) { c.amperage = 100.0; });
+    QTest::newRow("over 100 A charging") << Entry(QVariantMap{{"Amperage", 100001}}) << QVariantList() << charge(same);
+    QTest::newRow("folded to over 100 A discharging")
+        << Entry(QVariantMap{{"Amperage", twoTo32 - 100001}}) << QVariantList() << charge(same);
+    QTest::newRow("just above 2^31 - 1 folds to 2 million A")
+        << Entry(QVariantMap{{"Amperage", qint64(2147483648)}}) << QVariantList() << charge(same);
+    QTest::newRow("2^31 - 1 stays 2 million A") << Entry(QVariantMap{{"Amperage", qint64(2147483647)}})
+                                               << QVariantList() << charge(same);
+    QTest::newRow("100 V") << Entry(QVariantMap{{"Voltage", 100000}}) << QVariantList()
+                           << charge([](Charge& c) { c.voltage = 100.0; });
+    QTest::newRow("over 100 V") << Entry(QVariantMap{{"Voltage", 100001}}) << QVariantList() << charge(same);
+    QTest::newRow("a negative voltage") << Entry(QVariantMap{{"Voltage", -1}}) << QVariantList() << charge(same);
+    QTest::newRow("100 °C") << Entry(QVariantMap{{"Temperature", 10000}}) << QVariantList()
+                            << charge([](Charge& c) { c.temperature = 100.0; });
+    QTest::newRow("over 100 °C") << Entry(QVariantMap{{"Temperature", 10001}}) << QVariantList() << charge(same);
+    QTest::newRow("100,000 cycles") << Entry(QVariantMap{{"CycleCount", 100000}}) << QVariantList()
+                                    << charge([](Charge& c) { c.cycleCount = 100000; });
+    QTest::newRow("over 100,000 cycles") << Entry(QVariantMap{{"CycleCount", 100001}}) << QVariantList()
+                                         << charge(same);
+    QTest::newRow("negative cycles") << Entry(QVariantMap{{"CycleCount", -1}}) << QVariantList() << charge(same);
+    QTest::newRow("capacities of 10^7 mAh")
+        << Entry(QVariantMap{{"DesignCapacity", 10000000}, {"FullChargeCapacity", 10000000}}) << QVariantList()
+        << charge([](Charge& c) {
+             c.designCapacity = 10000000;
+             c.maxCapacity = 10000000;
+           });
+    QTest::newRow("a design capacity over 10^7 mAh")
+        << Entry(QVariantMap{{"DesignCapacity", 10000001}, {"FullChargeCapacity", 4300}}) << QVariantList()
+        << charge([](Charge& c) { c.maxCapacity = 4300; });
+    QTest::newRow("a nominal capacity over 10^7 mAh gives way to the full charge")
+        << Entry(QVariantMap{{"BatteryData", QVariantMap{{"NominalChargeCapacity", 10000001}}},
+                             {"FullChargeCapacity", 4300}})
+        << QVariantList() << charge([](Charge& c) { c.maxCapacity = 4300; });
+    QTest::newRow("a negative max capacity with a design capacity")
+        << Entry(QVariantMap{{"MaxCapacity", -100}, {"DesignCapacity", 4790}}) << QVariantList()
+        << charge([](Charge& c) { c.designCapacity = 4790; });
     QTest::newRow("a permanent failure") << Entry(QVariantMap{{"PermanentFailureStatus", 1}}) << QVariantList()
                                          << charge([](Charge& c) { c.condition = "Service Recommended"; });
     QTest::newRow("no permanent failure")

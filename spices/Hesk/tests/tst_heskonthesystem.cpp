@@ -1,6 +1,6 @@
 #include "kit/testing/ManualClock.h"
 #include "spices/Hesk/HeskSpice.h"
-#include "spices/Hesk/SysfsBattery.h"
+#include "spices/Hesk/linux/LinuxBatterySource.h"
 #include "spices/Hesk/testing/PrivateSystemBus.h"
 
 #include <QDBusConnectionInterface>
@@ -9,8 +9,8 @@
 
 #include <memory>
 
-// The spice with the source it makes itself: this machine's sysfs, and a
-// private bus that the program takes for the system bus.
+// The spice with the source the program gives it: this machine's sysfs, and
+// a private bus that the program takes for the system bus.
 class TestHeskOnTheSystem : public QObject {
   Q_OBJECT
  private slots:
@@ -22,11 +22,11 @@ class TestHeskOnTheSystem : public QObject {
   void cleanupTestCase() { bus_.reset(); }
 
   // A spice that is off must cost nothing, an open bus connection included.
-  void theSourceAndItsBusAreMadeAtTheFirstSteep() {
+  void theBusIsDialledAtTheFirstReading() {
     const int before = clients();
-    HeskSpice spice(context_);
+    HeskSpice spice(context_, std::make_unique<LinuxBatterySource>());
     QCOMPARE(clients(), before);
-    spice.steep();
+    steep(spice);
     QCOMPARE(clients(), before + 1);
     // Without UPower, sysfs alone: a machine without a battery (as these
     // are) shows the empty state, and nothing fails.
@@ -34,7 +34,7 @@ class TestHeskOnTheSystem : public QObject {
     QCOMPARE(spice.hasBattery(), battery);
     QCOMPARE(spice.charge().has_value(), battery);
     spice.rest();
-    spice.steep();
+    steep(spice);
     QCOMPARE(clients(), before + 1);
     spice.rest();
   }
@@ -45,8 +45,8 @@ class TestHeskOnTheSystem : public QObject {
                                                         "org.freedesktop.DBus.Mock", "SetupDisplayDevice");
     setup.setArguments({2u, 2u, 57.0, 0.0, 0.0, 0.0, qint64(5400), qint64(0), true, QString(), 1u});
     QCOMPARE(bus_->connection().call(setup).type(), QDBusMessage::ReplyMessage);
-    HeskSpice spice(context_);
-    spice.steep();
+    HeskSpice spice(context_, std::make_unique<LinuxBatterySource>());
+    steep(spice);
     QVERIFY(spice.hasBattery());
     QCOMPARE(spice.charge()->percent, 0.57);
     QCOMPARE(spice.charge()->minutesRemaining, std::optional<qint64>(90));
@@ -55,6 +55,12 @@ class TestHeskOnTheSystem : public QObject {
   }
 
  private:
+  // Steeps it and waits for the first reading to come back from the worker.
+  static void steep(HeskSpice& spice) {
+    spice.steep();
+    QVERIFY(QTest::qWaitFor([&] { return !spice.isSampling(); }, 10000));
+  }
+
   // Connections on the private bus, by their unique names.
   int clients() const {
     const QStringList names = bus_->connection().interface()->registeredServiceNames().value();

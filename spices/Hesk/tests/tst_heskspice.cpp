@@ -53,21 +53,26 @@ class TestHeskSpice : public QObject {
     if (demo.isValid()) f.environment.set("ORVIK_DEMO", demo.toString());
     QCOMPARE(f.reads(), 0);
     f.spice.steep();
+    QVERIFY(f.spice.isSampling());
+    QVERIFY(f.settle());
     QCOMPARE(f.reads(), 1);
     QCOMPARE(f.spice.history().size(), 1);
     QCOMPARE(f.spice.charge(), std::optional(HeskFixture::at(0.5)));
     QCOMPARE(f.clock.pending(), 1);
     f.clock.advance(seconds(interval - 0.001));
-    QCOMPARE(f.reads(), 1);
+    QVERIFY(!f.spice.isSampling());
     f.clock.advance(seconds(0.001));
+    QVERIFY(f.spice.isSampling());
+    QVERIFY(f.settle());
     QCOMPARE(f.reads(), 2);
     QCOMPARE(f.spice.history().size(), 2);
   }
 
   void aSecondSteepTakesNoSampleAndNoTimer() {
     HeskFixture f;
+    f.steep();
     f.spice.steep();
-    f.spice.steep();
+    QVERIFY(!f.spice.isSampling());
     QCOMPARE(f.reads(), 1);
     QCOMPARE(f.clock.pending(), 1);
     f.tick();
@@ -77,7 +82,7 @@ class TestHeskSpice : public QObject {
   // The environment is asked again at every steep.
   void restDropsTheReadingsAndTheNextSteepStartsAfresh() {
     HeskFixture f;
-    f.spice.steep();
+    f.steep();
     f.tick();
     QSignalSpy charge(&f.spice, &HeskSpice::chargeChanged);
     QSignalSpy history(&f.spice, &HeskSpice::historyChanged);
@@ -88,20 +93,22 @@ class TestHeskSpice : public QObject {
     QCOMPARE(charge.count(), 1);
     QCOMPARE(history.count(), 1);
     f.clock.advance(seconds(60));
+    QVERIFY(!f.spice.isSampling());
     QCOMPARE(f.reads(), 2);
 
     f.environment.set("ORVIK_DEMO", "");
-    f.spice.steep();
+    f.steep();
     QCOMPARE(f.reads(), 3);
     QCOMPARE(f.spice.history().size(), 1);
     f.clock.advance(seconds(1));
+    QVERIFY(f.settle());
     QCOMPARE(f.spice.history().size(), 2);
   }
 
   void theHistoryKeepsTheLast240Readings() {
     HeskFixture f;
     f.script(HeskFixture::at(0.001));
-    f.spice.steep();
+    f.steep();
     for (int n = 2; n <= 241; ++n) {
       f.script(HeskFixture::at(n / 1000.0));
       f.tick();
@@ -117,7 +124,7 @@ class TestHeskSpice : public QObject {
 
   void anEqualReadingIsStoredButNotAnnounced() {
     HeskFixture f;
-    f.spice.steep();
+    f.steep();
     QSignalSpy charge(&f.spice, &HeskSpice::chargeChanged);
     QSignalSpy history(&f.spice, &HeskSpice::historyChanged);
     QSignalSpy battery(&f.spice, &HeskSpice::hasBatteryChanged);
@@ -136,7 +143,7 @@ class TestHeskSpice : public QObject {
   void aFailedSampleKeepsTheLastReadingAndTheHistory() {
     HeskFixture f;
     f.script(HeskFixture::at(0.6));
-    f.spice.steep();
+    f.steep();
     f.script(HeskFixture::at(0.59));
     f.tick();
     QSignalSpy charge(&f.spice, &HeskSpice::chargeChanged);
@@ -177,14 +184,14 @@ class TestHeskSpice : public QObject {
   void noBatteryOutlastsARestUntilTheNextSample() {
     HeskFixture f;
     f.script(std::nullopt);
-    f.spice.steep();
+    f.steep();
     QVERIFY(!f.spice.hasBattery());
     QCOMPARE(f.spice.charge(), std::optional<Charge>());
     QVERIFY(f.spice.history().isEmpty());
     f.spice.rest();
     QVERIFY(!f.spice.hasBattery());
     f.script(HeskFixture::at(0.5));
-    f.spice.steep();
+    f.steep();
     QVERIFY(f.spice.hasBattery());
     QCOMPARE(f.spice.history().size(), 1);
   }
@@ -192,10 +199,84 @@ class TestHeskSpice : public QObject {
   void theViewsSeeTheChargeAsUndefinedUntilTheFirstReading() {
     HeskFixture f;
     QVERIFY(!f.spice.chargeValue().isValid());
-    f.spice.steep();
+    f.steep();
     QCOMPARE(f.spice.chargeValue().value<Charge>(), HeskFixture::at(0.5));
     f.spice.rest();
     QVERIFY(!f.spice.chargeValue().isValid());
+  }
+
+  // A slow battery holds up neither the steep nor the main thread: the
+  // reading is out while the spice goes on, and a sample due meanwhile is
+  // skipped rather than queued behind it.
+  void aSampleDueWhileOneIsOutIsSkipped() {
+    HeskFixture f;
+    f.source->hold();
+    f.spice.steep();
+    QVERIFY(f.heldReading());
+    QVERIFY(f.spice.isSampling());
+    QCOMPARE(f.spice.charge(), std::optional<Charge>());
+    f.clock.advance(seconds(30));
+    f.clock.advance(seconds(30));
+    f.source->release();
+    QVERIFY(f.settle());
+    QCOMPARE(f.reads(), 1);
+    QCOMPARE(f.spice.history().size(), 1);
+    QCOMPARE(f.spice.charge(), std::optional(HeskFixture::at(0.5)));
+    f.tick();
+    QCOMPARE(f.reads(), 2);
+    QCOMPARE(f.spice.history().size(), 2);
+  }
+
+  // A reading taken before a rest is not the next steeping's: it is dropped,
+  // and a steep made while it was out gets its own first reading.
+  void aReadingOutAcrossARestIsDropped_data() {
+    QTest::addColumn<bool>("steepAgain");
+    QTest::newRow("resting still") << false;
+    QTest::newRow("steeping again") << true;
+  }
+  void aReadingOutAcrossARestIsDropped() {
+    QFETCH(bool, steepAgain);
+    HeskFixture f;
+    f.source->hold();
+    f.spice.steep();
+    QVERIFY(f.heldReading());
+    f.spice.rest();
+    if (steepAgain) f.spice.steep();
+    QSignalSpy charge(&f.spice, &HeskSpice::chargeChanged);
+    QSignalSpy history(&f.spice, &HeskSpice::historyChanged);
+    f.source->release();
+    QVERIFY(f.settle());
+    QCOMPARE(f.reads(), steepAgain ? 2 : 1);
+    QCOMPARE(f.spice.history().size(), steepAgain ? 1 : 0);
+    QCOMPARE(charge.count(), steepAgain ? 1 : 0);
+    QCOMPARE(history.count(), steepAgain ? 1 : 0);
+  }
+
+  // Quitting stops the reading that is out, and nothing comes of it.
+  void quittingStopsTheReadingThatIsOut() {
+    HeskFixture f;
+    f.source->hold();
+    f.spice.steep();
+    QVERIFY(f.heldReading());
+    f.quitting.request_stop();
+    QTRY_COMPARE(f.source->held(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.spice.charge(), std::optional<Charge>());
+    QVERIFY(f.spice.history().isEmpty());
+  }
+
+  // The spice going away does not wait for a reading that would never end.
+  void goingAwayStopsTheReadingThatIsOut() {
+    ManualClock clock;
+    const Context context{&clock, nullptr, nullptr, {}};
+    auto made = std::make_unique<FakeBatterySource>();
+    FakeBatterySource& source = *made;
+    source.hold();
+    auto spice = std::make_unique<HeskSpice>(context, std::move(made));
+    spice->steep();
+    QVERIFY(QTest::qWaitFor([&] { return source.held() == 1; }, 10000));
+    spice.reset();
+    QCoreApplication::processEvents();
   }
 
   void whoItIs() {

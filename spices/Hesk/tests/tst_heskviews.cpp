@@ -3,6 +3,7 @@
 #include "spices/Hesk/testing/FakeBatterySource.h"
 
 #include <QLocale>
+#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
@@ -11,7 +12,8 @@ Q_IMPORT_QML_PLUGIN(Orvik_HeskPlugin)
 
 // The views' test rig, handed to QML as `rig`: battery spices on scripted
 // sources and the manual clock. A reading is given as an object of Charge's
-// fields; null or undefined means no battery.
+// fields; null or undefined means no battery. The spice reads on its worker:
+// each call returns once the reading it asked for has come back.
 class Setup : public QuickTestSetup {
   Q_OBJECT
  public:
@@ -25,21 +27,28 @@ class Setup : public QuickTestSetup {
     HeskSpice* spice = makeRestingSpice();
     source_->script(chargeFrom(reading));
     spice->steep();
+    settle();
     return spice;
   }
   // One that has not steeped: no reading yet.
   Q_INVOKABLE HeskSpice* makeRestingSpice() {
     auto source = std::make_unique<FakeBatterySource>();
     source_ = source.get();
-    return new HeskSpice(context, std::move(source), this);
+    spice_ = new HeskSpice(context, std::move(source), this);
+    return spice_;
   }
   // The next sample of the spice made last.
   Q_INVOKABLE void read(const QVariant& reading) {
     source_->script(chargeFrom(reading));
     clock.advance(seconds(30));
+    settle();
   }
 
  private:
+  void settle() {
+    if (!QTest::qWaitFor([this] { return !spice_->isSampling(); }, 10000)) qWarning("a reading never came back");
+  }
+
   static std::optional<Charge> chargeFrom(const QVariant& reading) {
     if (!reading.isValid() || reading.isNull()) return std::nullopt;
     const QVariantMap m = reading.toMap();
@@ -65,6 +74,7 @@ class Setup : public QuickTestSetup {
   }
 
   FakeBatterySource* source_ = nullptr;
+  HeskSpice* spice_ = nullptr;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(heskviews, Setup)

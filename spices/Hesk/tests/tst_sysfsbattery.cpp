@@ -1,5 +1,5 @@
 #include "spices/Hesk/BatteryReader.h"
-#include "spices/Hesk/SysfsBattery.h"
+#include "spices/Hesk/linux/SysfsBattery.h"
 #include "spices/Hesk/testing/SysfsFixture.h"
 #include "spices/Hesk/tests/ChargeText.h"
 
@@ -107,6 +107,22 @@ class TestSysfsBattery : public QObject {
     // Ten times this wraps around 64 bits to 4 hundredths of a degree.
     row("a temperature whose hundredths overflow", "charger", {{"BAT1/temp", "1844674407370955162"}},
         changed(charger(), [](Charge& c) { c.temperature = 0; }));
+    // Beyond what a battery can report is no reading either.
+    row("a temperature far beyond 100 °C", "charger", {{"BAT1/temp", "922337203685477580"}},
+        changed(charger(), [](Charge& c) { c.temperature = 0; }));
+    row("100 °C", "charger", {{"BAT1/temp", "1000"}}, changed(charger(), [](Charge& c) { c.temperature = 100; }));
+    row("a design capacity of 9.2e15 mAh", "charger", {{"BAT1/charge_full_design", "9223372036854775807"}},
+        changed(charger(), [](Charge& c) { c.designCapacity = 0; }));
+    row("a voltage over 100 V", "charger", {{"BAT1/voltage_now", "100001000"}},
+        changed(charger(), [](Charge& c) { c.voltage = 0; }));
+    row("a current over 100 A", "charger", {{"BAT1/status", "Discharging"}, {"BAT1/current_now", "300000000"}},
+        changed(charger(), [](Charge& c) {
+          c.isCharging = false;
+          c.amperage = 0;
+          c.minutesRemaining.reset();
+        }));
+    row("over 100,000 cycles", "laptop", {{"BAT0/cycle_count", "100001"}},
+        changed(laptop(), [](Charge& c) { c.cycleCount = 0; }));
     row("a rate beyond 64 bits", "laptop", {{"BAT0/power_now", "99999999999999999999"}},
         changed(laptop(), [](Charge& c) {
           c.amperage = 0;
@@ -127,6 +143,44 @@ class TestSysfsBattery : public QObject {
     const auto reading = BatteryReader(sysfs).read();
     QVERIFY(reading);
     QCOMPARE(*reading, expected);
+  }
+
+  // Only a regular file is read: a FIFO, which would wait for a writer that
+  // never comes, or a link in an attribute's place is no attribute.
+  void onlyRegularFilesAreRead_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QVariant>("expected");  // invalid: no battery
+    const auto laptopWith = [](auto change) { return QVariant::fromValue(changed(laptop(), change)); };
+    QTest::newRow("a FIFO as the capacity") << "fifo" << laptopWith([](Charge& c) { c.percent = 0; });
+    QTest::newRow("a FIFO as the type") << "fifo type" << QVariant();
+    QTest::newRow("a link as the cycle count") << "link" << laptopWith([](Charge& c) { c.cycleCount = 0; });
+  }
+  void onlyRegularFilesAreRead() {
+    QFETCH(QString, kind);
+    QFETCH(QVariant, expected);
+    SysfsFixture f;
+    f.addLaptop();
+    if (kind == "fifo") f.makeFifo("BAT0/capacity");
+    if (kind == "fifo type") f.makeFifo("BAT0/type");
+    if (kind == "link") {
+      QFile::remove(f.root() + "/BAT0/cycle_count");
+      QVERIFY(QFile::link(f.root() + "/AC/online", f.root() + "/BAT0/cycle_count"));
+    }
+    SysfsBattery sysfs(f.root());
+    const auto reading = BatteryReader(sysfs).read();
+    QCOMPARE(reading.has_value(), expected.isValid());
+    if (reading) QCOMPARE(*reading, expected.value<Charge>());
+  }
+
+  // Once the reading is no longer wanted, no attribute is read.
+  void aStoppedReadingReadsNothing() {
+    SysfsFixture f;
+    f.addLaptop();
+    std::stop_source stop;
+    stop.request_stop();
+    SysfsBattery sysfs(f.root());
+    QVERIFY(!sysfs.smartBattery(stop.get_token()));
+    QVERIFY(sysfs.powerSources(stop.get_token()).isEmpty());
   }
 
   // Never a percentage where the reader takes a capacity.

@@ -1,6 +1,6 @@
 #include "spices/Hesk/BatteryReader.h"
-#include "spices/Hesk/LinuxBatterySource.h"
-#include "spices/Hesk/UPowerBattery.h"
+#include "spices/Hesk/linux/LinuxBatterySource.h"
+#include "spices/Hesk/linux/UPowerBattery.h"
 #include "spices/Hesk/testing/PrivateSystemBus.h"
 #include "spices/Hesk/testing/SysfsFixture.h"
 #include "spices/Hesk/tests/ChargeText.h"

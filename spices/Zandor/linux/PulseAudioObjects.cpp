@@ -83,6 +83,8 @@ void PulseAudioObjects::stop() { connection_->stop(); }
 
 bool PulseAudioObjects::isConnected() const { return picture()->connected; }
 
+int PulseAudioObjects::connectionAttempts() const { return connection_->attempts(); }
+
 std::shared_ptr<const PulsePicture> PulseAudioObjects::picture() const {
   QMutexLocker locker(&lock_);
   return picture_;

@@ -31,6 +31,8 @@ class PulseAudioObjects final : public AudioObjects {
 
   // Whether the picture is a connected server's.
   bool isConnected() const;
+  // Connections to the server begun so far.
+  int connectionAttempts() const;
 
  private:
   std::shared_ptr<const PulsePicture> picture() const;

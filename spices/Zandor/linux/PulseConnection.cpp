@@ -103,6 +103,7 @@ void PulseConnection::connect() {
   wasReady_ = false;
   // NOFAIL: with no server yet, wait for one to appear; never start one.
   pa_context_connect(context_, nullptr, pa_context_flags_t(PA_CONTEXT_NOAUTOSPAWN | PA_CONTEXT_NOFAIL), nullptr);
+  ++attempts_;
   // One still not ready by then is replaced.
   arm(retryDelay);
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <atomic>
 #include <functional>
 #include <list>
 #include <map>
@@ -34,6 +35,9 @@ class PulseConnection {
 
   void start();
   void stop();
+
+  // Connections begun so far, each one done asking (any thread may look).
+  int attempts() const { return attempts_; }
 
   // Each false when there is no such device or no connection.
   bool setDefault(bool output, quint32 id);
@@ -119,4 +123,5 @@ class PulseConnection {
   std::map<std::pair<bool, QByteArray>, quint32> ids_;
   quint32 nextId_ = 2;  // 0 is no device, 1 the system object
   std::list<Write> writes_;
+  std::atomic<int> attempts_ = 0;
 };

@@ -1,6 +1,6 @@
 #include "spices/Zandor/Audio.h"
 #include "spices/Zandor/VolumePercent.h"
-#include "spices/Zandor/tests/FakeAudioObjects.h"
+#include "spices/Zandor/testing/FakeAudioObjects.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -236,8 +236,10 @@ class TestPulseAudioObjects : public QObject {
     QVERIFY(!audio_.setVolume(0.5f, id));
     QVERIFY(!audio_.setDefault({id, "Built-in Speakers", false, "Built in", false}));
     QCOMPARE(audio_.defaultDevice(false), AudioObject::none);
-    // Longer than one retry: no server may have been started meanwhile.
-    QTest::qWait(2500);
+    // A connection begun after the server went has asked and found none: it
+    // started none either.
+    const int attempts = objects_.connectionAttempts();
+    QTRY_VERIFY_WITH_TIMEOUT(objects_.connectionAttempts() > attempts, serverTimeout);
     QVERIFY(pactl({"info"}).isEmpty());
 
     QVERIFY(SoundServer::control("sound-start"));

@@ -1,5 +1,6 @@
 #include "kit/testing/ManualClock.h"
 #include "spices/Zandor/ZandorSpice.h"
+#include "spices/Zandor/linux/PulseAudioObjects.h"
 #include "spices/Zandor/tests/SoundServer.h"
 
 #include <QDir>
@@ -60,7 +61,7 @@ class TestZandorDesktop : public QObject {
   void init() {
     // Whatever the server does, the spice has nothing to say about it.
     QTest::failOnWarning(QRegularExpression(".*"));
-    spice_ = std::make_unique<ZandorSpice>(context_);
+    spice_ = std::make_unique<ZandorSpice>(context_, std::make_unique<PulseAudioObjects>());
     spice_->steep();
     // The first answer shows without waiting for a tick.
     QTRY_VERIFY_WITH_TIMEOUT(output("Built-in Speakers").has_value(), SoundServer::timeout);

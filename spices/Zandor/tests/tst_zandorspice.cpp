@@ -1,6 +1,4 @@
-#include "kit/testing/ManualClock.h"
-#include "spices/Zandor/ZandorSpice.h"
-#include "spices/Zandor/tests/FakeAudioObjects.h"
+#include "spices/Zandor/testing/ZandorFixture.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -11,46 +9,9 @@
 namespace {
 
 constexpr auto output = AudioAddress::output;
-constexpr quint32 speakers = 10;    // output only
-constexpr quint32 headset = 11;     // output and input
-constexpr quint32 microphone = 12;  // input only
-
-// The spice on a fake sound system of three devices (speakers and microphone
-// the defaults) and the manual clock.
-struct Fixture {
-  ManualClock clock;
-  Context context{&clock, nullptr, nullptr, {}};
-  std::unique_ptr<FakeAudioObjects> made = std::make_unique<FakeAudioObjects>();
-  FakeAudioObjects& objects = *made;
-  ZandorSpice spice{context, std::move(made)};
-
-  Fixture() {
-    objects.addDevice(speakers, "Speakers", fourCC("bltn"), 2, 0);
-    objects.addDevice(headset, "Headset", fourCC("usb "), 2, 1);
-    objects.addDevice(microphone, "Microphone", fourCC("bltn"), 0, 1);
-    objects.setDefault(false, speakers);
-    objects.setDefault(true, microphone);
-  }
-  void tick() { clock.advance(seconds(2)); }
-  // Changed on the device, as another program would.
-  void setDeviceVolume(quint32 id, float volume) {
-    objects.property(id, output(AudioProperty::volume)).bytes = audioBytes(volume);
-  }
-  void setDeviceMute(quint32 id, quint32 mute) {
-    objects.property(id, output(AudioProperty::mute)).bytes = audioBytes(mute);
-  }
-  quint32 deviceMute(quint32 id) {
-    quint32 value = 0;
-    std::memcpy(&value, objects.property(id, output(AudioProperty::mute)).bytes.constData(), sizeof value);
-    return value;
-  }
-  // "<id>" per entry, "*" after the default.
-  static QStringList marks(const QList<AudioDevice>& devices) {
-    QStringList out;
-    for (const AudioDevice& d : devices) out << QString::number(d.id) + (d.isDefault ? "*" : "");
-    return out;
-  }
-};
+constexpr quint32 speakers = ZandorFixture::speakers;
+constexpr quint32 headset = ZandorFixture::headset;
+using Fixture = ZandorFixture;
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #include "kit/testing/QuickTestSetup.h"
 #include "spices/Zandor/ZandorSpice.h"
-#include "spices/Zandor/tests/FakeAudioObjects.h"
+#include "spices/Zandor/testing/FakeAudioObjects.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>

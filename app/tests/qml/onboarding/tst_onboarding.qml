@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtTest
 import Orvik.Kit
+import Orvik.Platform
 import Orvik.Shell
 
 Item {
@@ -49,6 +50,7 @@ Item {
             root.Window.window.requestActivate()
             tryVerify(() => root.Window.active, 2000)
             testTrust.setTrusted(false)
+            testTrays.setFound(true)
             for (let i = 0; i < testStall.spices.count; ++i)
                 testStall.setEnabled(testStall.spices.at(i).steepsByDefault, testStall.spices.at(i))
         }
@@ -347,6 +349,25 @@ Item {
             verify(!/\bup\b/.test(findChild(o.page, "hintText").text))
         }
 
+        // With no tray to point at, the hint says so and what gives one, in
+        // place of pointing; a tray that comes brings the pointing back.
+        function test_theHintSaysWhenNoTrayIsFound() {
+            const o = make().onboarding
+            o.tray = testTray
+            testTrays.setFound(false)
+            o.actions.trayDirection = OnboardingActions.Up
+            goTo(o, 3)
+            const text = findChild(o.page, "hintText")
+            const arrow = findChild(o.page, "hintArrow")
+            compare(text.text, PlatformWords.noTray)
+            verify(!arrow.visible)
+            verify(text.x + text.width <= o.page.width, "the hint stays on the page")
+            verify(text.lineCount <= 2)
+            testTrays.setFound(true)
+            compare(text.text, PlatformWords.trayHint)
+            verify(arrow.visible)
+        }
+
         // Only while the spices do not fit the page does its scroll handle show.
         function test_theScrollHandleShowsOnlyWhileThePageScrolls_data() {
             return [{ tag: "window height", height: 560, shown: true }, { tag: "room for all", height: 1200, shown: false }]
@@ -397,6 +418,7 @@ Item {
                 { tag: "look-tray-hint-up", height: 560, end: true, tray: OnboardingActions.Up },
                 { tag: "look-tray-hint-down", height: 560, end: true, tray: OnboardingActions.Down },
                 { tag: "look-tray-hint-unknown", height: 560, end: true, tray: OnboardingActions.Unknown },
+                { tag: "look-tray-hint-no-tray", height: 560, end: true, tray: OnboardingActions.Unknown, noTray: true },
             ]
         }
         function test_zzLooks(data) {
@@ -404,6 +426,8 @@ Item {
             const o = make().onboarding
             o.height = data.height
             o.actions.trayDirection = data.tray
+            o.tray = testTray
+            testTrays.setFound(!data.noTray)
             goTo(o, 3)
             const scroller = o.page.scroller
             if (data.end)

@@ -1,4 +1,5 @@
 import QtQuick
+import Orvik.Kit
 import Orvik.Pellow
 
 // The gauge's line in the popover: processor and memory in use.
@@ -12,6 +13,7 @@ Row {
     MenuStat {
         objectName: "cpuStat"
         anchors.verticalCenter: parent.verticalCenter
+        labelColor: Orvik.malaiDim
         label: qsTr("CPU")
         value: Figures.percent(root.spice.vitals.cpu)
         unit: qsTr("%")
@@ -20,6 +22,7 @@ Row {
     MenuStat {
         objectName: "memoryStat"
         anchors.verticalCenter: parent.verticalCenter
+        labelColor: Orvik.malaiDim
         label: qsTr("Memory")
         value: Figures.percent(root.spice.vitals.memoryFraction)
         unit: qsTr("%")

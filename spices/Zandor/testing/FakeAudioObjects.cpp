@@ -1,4 +1,4 @@
-#include "spices/Zandor/tests/FakeAudioObjects.h"
+#include "spices/Zandor/testing/FakeAudioObjects.h"
 
 #include <algorithm>
 #include <cmath>

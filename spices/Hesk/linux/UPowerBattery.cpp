@@ -1,8 +1,8 @@
-#include "spices/Hesk/UPowerBattery.h"
+#include "spices/Hesk/linux/UPowerBattery.h"
 
-#include "spices/Hesk/PowerSourceDescription.h"
+#include "spices/Hesk/linux/PowerSourceDescription.h"
 
-#include <QDBusAbstractInterface>
+#include <QDBusMessage>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
 
@@ -11,17 +11,18 @@
 namespace {
 
 const QString upowerService = QStringLiteral("org.freedesktop.UPower");
+const QString properties = QStringLiteral("org.freedesktop.DBus.Properties");
 
-// The properties of one UPower object. A plain QDBusInterface would introspect
-// the object first, a call without our timeout.
-class Properties final : public QDBusAbstractInterface {
-  Q_OBJECT
- public:
-  Properties(const QString& path, const QDBusConnection& bus)
-      : QDBusAbstractInterface(upowerService, path, "org.freedesktop.DBus.Properties", bus, nullptr) {
-    setTimeout(UPowerBattery::timeoutMs);
-  }
-};
+// A property call of our own rather than an interface object, which would
+// first ask the bus who owns the name. Never one that starts UPower: where it
+// does not run, the bus says so at once.
+QDBusPendingCall ask(const QDBusConnection& bus, const QString& path, const QString& method,
+                     const QVariantList& arguments) {
+  QDBusMessage message = QDBusMessage::createMethodCall(upowerService, path, properties, method);
+  message.setArguments(arguments);
+  message.setAutoStartService(false);
+  return bus.asyncCall(message, UPowerBattery::timeoutMs);
+}
 
 // UPower's device kinds and states.
 constexpr uint kindBattery = 2;
@@ -36,18 +37,15 @@ std::optional<double> minutes(const QVariant& seconds) {
 
 }  // namespace
 
-std::optional<QVariantList> UPowerBattery::powerSources() const {
+std::optional<QVariantList> UPowerBattery::powerSources(std::stop_token stop) {
+  if (stop.stop_requested()) return std::nullopt;
   const QDBusConnection bus = bus_.get();
   if (!bus.isConnected()) return std::nullopt;
-  // Without an owner of the name, UPower does not run: it is not started for us.
-  Properties device(QStringLiteral("/org/freedesktop/UPower/devices/DisplayDevice"), bus);
-  if (!device.isValid()) return std::nullopt;
-  Properties daemon(QStringLiteral("/org/freedesktop/UPower"), bus);
-  // Both asked at once, so the two waits overlap.
-  QDBusPendingReply<QVariantMap> all =
-      device.asyncCall(QStringLiteral("GetAll"), QStringLiteral("org.freedesktop.UPower.Device"));
+  // Both asked at once, so the two waits overlap: at most one timeout.
+  QDBusPendingReply<QVariantMap> all = ask(bus, QStringLiteral("/org/freedesktop/UPower/devices/DisplayDevice"),
+                                           QStringLiteral("GetAll"), {QStringLiteral("org.freedesktop.UPower.Device")});
   QDBusPendingReply<QDBusVariant> onBattery =
-      daemon.asyncCall(QStringLiteral("Get"), upowerService, QStringLiteral("OnBattery"));
+      ask(bus, QStringLiteral("/org/freedesktop/UPower"), QStringLiteral("Get"), {upowerService, QStringLiteral("OnBattery")});
   all.waitForFinished();
   onBattery.waitForFinished();
   if (all.isError() || onBattery.isError()) return std::nullopt;
@@ -72,5 +70,3 @@ QVariantList UPowerBattery::describe(const QVariantMap& p, bool onBattery) {
   d.minutesToEmpty = minutes(p.value(QStringLiteral("TimeToEmpty")));
   return {d.toMap()};
 }
-
-#include "UPowerBattery.moc"

@@ -1,4 +1,4 @@
-#include "spices/Hesk/PowerSourceDescription.h"
+#include "spices/Hesk/linux/PowerSourceDescription.h"
 
 #include <cmath>
 
