@@ -8,6 +8,9 @@
 #include "spices/Hesk/HeskSpice.h"
 #include "spices/Hesk/linux/LinuxBatterySource.h"
 #include "spices/Lumbra/LumbraSpice.h"
+#include "spices/Lumbra/linux/FileDialogSavePanel.h"
+#include "spices/Lumbra/linux/ProcessCaptureTool.h"
+#include "spices/Lumbra/linux/TesseractRecogniser.h"
 #include "spices/Nerrin/NerrinSpice.h"
 #include "spices/Nerrin/linux/MessageBoxAlert.h"
 #include "spices/Ostrel/OstrelSpice.h"
@@ -24,7 +27,9 @@ std::unique_ptr<Stall> Blend::build(const Context& context) {
   stall->add(new PellowSpice(context, std::make_unique<VitalsReader>()));
   stall->add(new HeskSpice(context, std::make_unique<LinuxBatterySource>()));
   stall->add(new DrummetSpice(context));
-  stall->add(new LumbraSpice(context));
+  stall->add(new LumbraSpice(context, std::make_unique<ProcessCaptureTool>(context.quit),
+                             std::make_unique<TesseractRecogniser>(context.quit),
+                             std::make_unique<FileDialogSavePanel>()));
   stall->add(new NerrinSpice(context, std::make_unique<MessageBoxAlert>()));
   stall->add(new ZandorSpice(context, std::make_unique<PulseAudioObjects>()));
   stall->add(new CrimbleSpice(context, std::make_unique<QuickPanelHost>(context)));

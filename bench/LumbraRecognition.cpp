@@ -7,8 +7,8 @@
 // warm-up costs, and what going away costs while shots are being read.
 //   bench_lumbra_recognition [rounds] [--show]   (bench/lumbra-recognition.sh runs it)
 // --show also prints what each read the first time.
-#include "spices/Lumbra/TesseractRecogniser.h"
-#include "spices/Lumbra/TextEngine.h"
+#include "spices/Lumbra/linux/TesseractRecogniser.h"
+#include "spices/Lumbra/linux/TextEngine.h"
 #include "spices/Lumbra/testing/TextPicture.h"
 
 #include <QElapsedTimer>
@@ -218,8 +218,8 @@ int main(int argc, char** argv) {
   std::printf("resident memory after the rounds, three engines loaded (the recogniser's two and one alone): +%ld kB\n",
               residentKb() - start);
 
-  // Going away while full screens are being read: the destructor, and the time
-  // until the readers are free again (what an exit would wait for).
+  // Going away while full screens are being read: the destructor waits for
+  // its readers to stop (what an exit waits for).
   {
     auto busy = std::make_unique<TesseractRecogniser>();
     for (int i = 0; i < 4; ++i) busy->recognise(QUuid::createUuid(), samples.last().picture);
@@ -227,13 +227,7 @@ int main(int argc, char** argv) {
     QElapsedTimer timer;
     timer.start();
     busy.reset();
-    const double destructor = timer.nsecsElapsed() / 1e6;
-    TesseractRecogniser next;
-    QSignalSpy spy(&next, &Recogniser::recognised);
-    next.recognise(QUuid::createUuid(), QImage());
-    spy.wait(120000);
-    std::printf("gone while reading: destructor %.2f ms, readers free again after %.0f ms\n", destructor,
-                timer.nsecsElapsed() / 1e6);
+    std::printf("gone while reading: the readers stopped after %.2f ms\n", timer.nsecsElapsed() / 1e6);
   }
   return 0;
 }

@@ -27,7 +27,7 @@ class BenchDrummetSpice : public QObject {
     QList<Finding> found;
     for (int i = 0; i < count; ++i) {
       const auto kind = Finding::allKinds()[i % 3];
-      found << Finding(kind, QUrl::fromLocalFile(QStringLiteral("/home/tea/item-%1").arg(i)),
+      found << Finding(kind, Files::Item{"/home/tea/item-" + QByteArray::number(i), "/home/tea"},
                        qint64(count - i) * 1000000, QStringLiteral("In Downloads"));
     }
     source->script(found);

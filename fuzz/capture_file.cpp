@@ -1,6 +1,6 @@
 // What the screenshot program leaves in its file, taken back as a shot.
 #include "fuzz/FuzzInput.h"
-#include "spices/Lumbra/ProcessCaptureTool.h"
+#include "spices/Lumbra/linux/ProcessCaptureTool.h"
 
 #include <QTemporaryDir>
 
@@ -8,8 +8,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static QTemporaryDir dir(fuzz::scratchFolder());
   const QString file = dir.filePath(QStringLiteral("shot.png"));
   fuzz::writeFile(file, fuzz::bytes(data, size));
-  const QImage image = takeShot(file);
+  const TakenShot shot = ProcessCaptureTool::takeShot(file);
   fuzz::require(!QFileInfo::exists(file), "the shot's file is gone");
-  if (!image.isNull()) fuzz::require(image.width() > 0 && image.height() > 0, "a picture has pixels");
+  if (!shot.image.isNull()) fuzz::require(shot.image.width() > 0 && shot.image.height() > 0, "a picture has pixels");
+  fuzz::require(shot.image.isNull() != shot.problem.isEmpty(), "a file there is a picture or says why not");
   return 0;
 }

@@ -3,7 +3,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-Workers::Workers(int threads, std::stop_token quit, int niceness) : niceness_(niceness) {
+Workers::Workers(int threads, std::stop_token quit, int niceness) : nice_(getpriority(PRIO_PROCESS, 0) + niceness) {
   pool_.setMaxThreadCount(threads);
   if (quit.stop_possible()) onQuit_.emplace(std::move(quit), std::function<void()>([this] { stop_.request_stop(); }));
 }
@@ -15,14 +15,11 @@ Workers::~Workers() {
 
 void Workers::run(std::function<void(std::stop_token)> job) {
   if (stop_.stop_requested()) return;
-  pool_.start([job = std::move(job), token = stop_.get_token(), niceness = niceness_] {
-    // Linux gives every thread its own nice value; once raised it cannot be
-    // lowered again, so each thread raises it once.
-    thread_local int raised = 0;
-    if (niceness > raised) {
-      setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), getpriority(PRIO_PROCESS, 0) + niceness - raised);
-      raised = niceness;
-    }
+  pool_.start([job = std::move(job), token = stop_.get_token(), nice = nice_] {
+    // Linux gives every thread its own nice value, and a new thread its
+    // creator's (a job that runs another may start a thread): each is set to
+    // the pool's, never added to. Once raised it cannot be lowered again.
+    if (getpriority(PRIO_PROCESS, 0) < nice) setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), nice);
     if (!token.stop_requested()) job(token);
   });
 }

@@ -57,5 +57,5 @@ class Workers {
   std::stop_source stop_;
   std::optional<std::stop_callback<std::function<void()>>> onQuit_;
   QThreadPool pool_;
-  int niceness_;
+  int nice_;  // the nice value its threads run at
 };

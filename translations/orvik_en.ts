@@ -268,6 +268,45 @@
     </message>
 </context>
 <context>
+    <name>Drummet</name>
+    <message>
+        <source>changed since the scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no longer there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no space left on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no Trash on that disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Trash failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 item could not be moved to the Trash: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 items could not be moved to the Trash: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DrummetMenuSection</name>
     <message>
         <source>%1 findings</source>
@@ -599,6 +638,10 @@
     </message>
     <message>
         <source>The shot could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shot could not be read: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -978,6 +1021,26 @@
     </message>
     <message>
         <source>There is no private folder to put the shot in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture is %1 × %2 pixels, more than can be held</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

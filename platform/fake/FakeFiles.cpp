@@ -8,30 +8,38 @@ FakeFiles::~FakeFiles() {
   finish();
 }
 
-void FakeFiles::moveToTrash(const QList<QUrl>& items, QObject* receiver, Moved done) {
+void FakeFiles::moveToTrash(const QList<Item>& items, const QDateTime& deletedAt, QObject* receiver, Moved done) {
   requests_ << items;
+  deletedAt_ << deletedAt;
   pool_.start([this, items, receiver = QPointer<QObject>(receiver), done = std::move(done)]() mutable {
     handBack(std::move(receiver), std::move(done), move(items));
   });
 }
 
-QList<QUrl> FakeFiles::move(const QList<QUrl>& items) {
+QList<Files::Trashed> FakeFiles::move(const QList<Item>& items) {
   std::unique_lock lock(mutex_);
   ++waiting_;
   released_.wait(lock, [this] { return !held_; });
   --waiting_;
-  QList<QUrl> moved;
-  for (const QUrl& item : items) {
-    if (!item.isLocalFile() || refused_.contains(item) || trashed_.contains(item)) continue;
-    trashed_ << item;
-    moved << item;
+  QList<Trashed> outcomes;
+  for (const Item& item : items) {
+    if (!item.path.startsWith('/')) {
+      outcomes << Trashed::Failed;
+    } else if (trashed_.contains(item.path)) {
+      outcomes << Trashed::Gone;
+    } else if (const auto refused = refused_.constFind(item.path); refused != refused_.cend()) {
+      outcomes << *refused;
+    } else {
+      trashed_ << item.path;
+      outcomes << Trashed::Moved;
+    }
   }
-  return moved;
+  return outcomes;
 }
 
-void FakeFiles::refuse(const QUrl& item) {
+void FakeFiles::refuse(const QByteArray& path, Trashed why) {
   const std::lock_guard lock(mutex_);
-  refused_ << item;
+  refused_.insert(path, why);
 }
 
 void FakeFiles::hold() {
@@ -57,7 +65,7 @@ int FakeFiles::waiting() const {
   return waiting_;
 }
 
-QList<QUrl> FakeFiles::trashed() const {
+QList<QByteArray> FakeFiles::trashed() const {
   const std::lock_guard lock(mutex_);
   return trashed_;
 }

@@ -1,5 +1,7 @@
 #include "platform/linux/FreedesktopFiles.h"
 
+#include "platform/linux/FreedesktopTrash.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
@@ -10,19 +12,18 @@
 
 namespace {
 
-// Qt 6.4 moves an item into "./files" under the current folder, and calls it
-// a success, when the data home is missing: make it first, private as the XDG
-// base-directory rules ask. A relative data home would send items there too.
-bool prepareDataHome() {
+// The data home, made private as the XDG base-directory rules ask when it is
+// missing; none when it is relative (the rules say to ignore such a setting).
+QString prepareDataHome() {
   const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  if (!QDir::isAbsolutePath(dataHome)) return false;
+  if (!QDir::isAbsolutePath(dataHome)) return {};
   QString path;
   for (const QString& part : QDir::cleanPath(dataHome).split(u'/', Qt::SkipEmptyParts)) {
     path += u'/' + part;
     if (!QFileInfo(path).isDir() && !QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-      return false;
+      return {};
   }
-  return true;
+  return path;
 }
 
 }  // namespace
@@ -35,22 +36,19 @@ FreedesktopFiles::~FreedesktopFiles() {
   pool_.waitForDone();
 }
 
-void FreedesktopFiles::moveToTrash(const QList<QUrl>& items, QObject* receiver, Moved done) {
-  pool_.start([this, items, receiver = QPointer<QObject>(receiver), done = std::move(done)]() mutable {
-    handBack(std::move(receiver), std::move(done), moveAll(items));
+void FreedesktopFiles::moveToTrash(const QList<Item>& items, const QDateTime& deletedAt, QObject* receiver,
+                                   Moved done) {
+  pool_.start([this, items, deletedAt, receiver = QPointer<QObject>(receiver), done = std::move(done)]() mutable {
+    handBack(std::move(receiver), std::move(done), moveAll(items, deletedAt));
   });
 }
 
-QList<QUrl> FreedesktopFiles::moveAll(const QList<QUrl>& items) {
-  QList<QUrl> moved;
-  if (!prepareDataHome()) return moved;
-  for (const QUrl& item : items) {
-    QString inTrash;
-    // QFile only ever renames into a Trash; it never copies and deletes.
-    if (item.isLocalFile() && QFile::moveToTrash(item.toLocalFile(), &inTrash) && QDir::isAbsolutePath(inTrash))
-      moved << item;
-  }
-  return moved;
+QList<Files::Trashed> FreedesktopFiles::moveAll(const QList<Item>& items, const QDateTime& deletedAt) {
+  const QString dataHome = prepareDataHome();
+  FreedesktopTrash trash(dataHome.isEmpty() ? QByteArray() : QFile::encodeName(dataHome));
+  QList<Trashed> outcomes;
+  for (const Item& item : items) outcomes << trash.put(item, deletedAt);
+  return outcomes;
 }
 
 void FreedesktopFiles::reveal(const QUrl& item) {
@@ -60,7 +58,8 @@ void FreedesktopFiles::reveal(const QUrl& item) {
   auto call = QDBusMessage::createMethodCall(
       QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
       QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
-  call << QStringList{QUrl::fromLocalFile(item.toLocalFile()).toString(QUrl::FullyEncoded)} << QString();
+  // Encoded as it came: a name that is not UTF-8 stays itself.
+  call << QStringList{item.toString(QUrl::FullyEncoded)} << QString();
   auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, revealTimeoutMs), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this, [item](QDBusPendingCallWatcher* answered) {
     if (answered->isError()) openFolder(item);
@@ -69,5 +68,5 @@ void FreedesktopFiles::reveal(const QUrl& item) {
 }
 
 void FreedesktopFiles::openFolder(const QUrl& item) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(item.toLocalFile()).absolutePath()));
+  QDesktopServices::openUrl(item.adjusted(QUrl::RemoveFilename | QUrl::StripTrailingSlash));
 }

@@ -6,8 +6,8 @@
 
 #include <QThreadPool>
 
-// The freedesktop.org Trash (QFile::moveToTrash: the home Trash, or a
-// Trash at the top of the item's own file system) and the file manager's
+// The freedesktop.org Trash (FreedesktopTrash: the home Trash, or a Trash at
+// the top of the item's own file system) and the file manager's
 // org.freedesktop.FileManager1 interface on the session bus.
 class FreedesktopFiles final : public Files {
   Q_OBJECT
@@ -18,7 +18,7 @@ class FreedesktopFiles final : public Files {
   // Waits for the moves under way: their items are moved either way.
   ~FreedesktopFiles() override;
 
-  void moveToTrash(const QList<QUrl>& items, QObject* receiver, Moved done) override;
+  void moveToTrash(const QList<Item>& items, const QDateTime& deletedAt, QObject* receiver, Moved done) override;
   void reveal(const QUrl& item) override;
 
   // Waits this long for a file manager (one may have to start first) before
@@ -26,7 +26,7 @@ class FreedesktopFiles final : public Files {
   static constexpr int revealTimeoutMs = 10000;
 
  private:
-  static QList<QUrl> moveAll(const QList<QUrl>& items);
+  static QList<Trashed> moveAll(const QList<Item>& items, const QDateTime& deletedAt);
   static void openFolder(const QUrl& item);
 
   BusConnection bus_;

@@ -7,49 +7,61 @@
 
 namespace {
 
-QUrl file(const char* name) {
-  return QUrl::fromLocalFile(QStringLiteral("/home/tea/") + QLatin1String(name));
+using Trashed = Files::Trashed;
+
+QByteArray path(const char* name) {
+  return QByteArray("/home/tea/") + name;
+}
+Files::Item item(const char* name) {
+  return Files::Item{path(name), "/home/tea"};
 }
 
 // What a move handed back, and on which thread.
 struct Outcome {
-  std::optional<QList<QUrl>> moved;
+  std::optional<QList<Trashed>> outcomes;
   QThread* thread = nullptr;
   Files::Moved done() {
-    return [this](const QList<QUrl>& m) {
-      moved = m;
+    return [this](const QList<Trashed>& o) {
+      outcomes = o;
       thread = QThread::currentThread();
     };
   }
 };
+
+const QDateTime when(QDate(2026, 3, 2), QTime(9, 0));
 
 }  // namespace
 
 class TestFakeFiles : public QObject {
   Q_OBJECT
  private slots:
-  void handsTheMovedBackOnTheMainThread() {
+  // One outcome per item, in order, with the reason the test gave.
+  void handsTheOutcomesBackOnTheMainThread() {
     FakeFiles files;
-    files.refuse(file("b"));
+    files.refuse(path("b"), Trashed::NoSpace);
+    files.refuse(path("c"));
     QObject receiver;
     Outcome outcome;
-    files.moveToTrash({file("a"), file("b"), QUrl("https://example.org/c"), file("d")}, &receiver, outcome.done());
-    QVERIFY(!outcome.moved);
-    QTRY_VERIFY(outcome.moved);
-    QCOMPARE(*outcome.moved, (QList<QUrl>{file("a"), file("d")}));
+    files.moveToTrash({item("a"), item("b"), item("c"), Files::Item{"relative", "/"}, item("d")}, when, &receiver,
+                      outcome.done());
+    QVERIFY(!outcome.outcomes);
+    QTRY_VERIFY(outcome.outcomes);
+    QCOMPARE(*outcome.outcomes, (QList<Trashed>{Trashed::Moved, Trashed::NoSpace, Trashed::NoTrashThere,
+                                                Trashed::Failed, Trashed::Moved}));
     QCOMPARE(outcome.thread, QThread::currentThread());
-    QCOMPARE(files.trashed(), (QList<QUrl>{file("a"), file("d")}));
+    QCOMPARE(files.trashed(), (QList<QByteArray>{path("a"), path("d")}));
     QCOMPARE(files.requests().size(), 1);
+    QCOMPARE(files.deletedAt(), QList<QDateTime>{when});
   }
 
   void movesAnItemOnce() {
     FakeFiles files;
     QObject receiver;
     Outcome first, second;
-    files.moveToTrash({file("a")}, &receiver, first.done());
-    files.moveToTrash({file("a"), file("b")}, &receiver, second.done());
-    QTRY_VERIFY(first.moved && second.moved);
-    QCOMPARE(*second.moved, QList<QUrl>{file("b")});
+    files.moveToTrash({item("a")}, when, &receiver, first.done());
+    files.moveToTrash({item("a"), item("b")}, when, &receiver, second.done());
+    QTRY_VERIFY(first.outcomes && second.outcomes);
+    QCOMPARE(*second.outcomes, (QList<Trashed>{Trashed::Gone, Trashed::Moved}));
   }
 
   void holdsMovesUntilReleased() {
@@ -57,13 +69,13 @@ class TestFakeFiles : public QObject {
     files.hold();
     QObject receiver;
     Outcome outcome;
-    files.moveToTrash({file("a")}, &receiver, outcome.done());
+    files.moveToTrash({item("a")}, when, &receiver, outcome.done());
     QTRY_COMPARE(files.waiting(), 1);
     QCoreApplication::processEvents();
-    QVERIFY(!outcome.moved);
+    QVERIFY(!outcome.outcomes);
     QVERIFY(files.trashed().isEmpty());
     files.release();
-    QTRY_VERIFY(outcome.moved);
+    QTRY_VERIFY(outcome.outcomes);
   }
 
   // The move is made either way; only the hand-back is dropped.
@@ -72,18 +84,27 @@ class TestFakeFiles : public QObject {
     files.hold();
     auto receiver = std::make_unique<QObject>();
     Outcome outcome;
-    files.moveToTrash({file("a")}, receiver.get(), outcome.done());
+    files.moveToTrash({item("a")}, when, receiver.get(), outcome.done());
     receiver.reset();
     files.finish();
     QCoreApplication::sendPostedEvents();
-    QVERIFY(!outcome.moved);
-    QCOMPARE(files.trashed(), QList<QUrl>{file("a")});
+    QVERIFY(!outcome.outcomes);
+    QCOMPARE(files.trashed(), QList<QByteArray>{path("a")});
   }
 
   void recordsWhatItReveals() {
     FakeFiles files;
-    files.reveal(file("a"));
-    QCOMPARE(files.revealed(), QList<QUrl>{file("a")});
+    const QUrl url = Files::urlOf(path("a"));
+    files.reveal(url);
+    QCOMPARE(files.revealed(), QList<QUrl>{url});
+  }
+
+  // A name that is not UTF-8 keeps its bytes in its URL.
+  void urlsKeepTheBytes() {
+    const QUrl url = Files::urlOf("/home/tea/movie\xff one.mkv");
+    QCOMPARE(url.toEncoded(), "file:///home/tea/movie%FF%20one.mkv");
+    QCOMPARE(url.scheme(), "file");
+    QVERIFY(url.isValid());
   }
 };
 

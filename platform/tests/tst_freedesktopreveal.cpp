@@ -65,6 +65,17 @@ class TestFreedesktopReveal : public QObject {
     stop(bus);
   }
 
+  // A name that is not UTF-8 reaches the file manager as its own bytes.
+  void asksForANameThatIsNotUtf8AsItself() {
+    StandInFileManager manager;
+    QDBusConnection bus = serve(&manager);
+    FreedesktopFiles files;
+    files.reveal(Files::urlOf("/srv/tea/movie\xff.mkv"));
+    QTRY_COMPARE(manager.shown.size(), 1);
+    QCOMPARE(manager.shown[0], QStringList{"file:///srv/tea/movie%FF.mkv"});
+    stop(bus);
+  }
+
   void opensTheFolderWhenNoFileManagerShowsIt_data() {
     QTest::addColumn<bool>("running");
     QTest::newRow("none on the bus") << false;

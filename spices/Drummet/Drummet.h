@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Files.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -22,4 +24,8 @@ class Drummet : public QObject {
   // What a kind is called on its tab.
   Q_INVOKABLE static QString title(const QString& kind);
   static QStringList kinds();
+  // Why the Trash did not take an item, as the line under the action bar says it.
+  static QString refusalReason(Files::Trashed why);
+  // That line: how many items were not moved, and the first one's reason.
+  static QString refusalLine(int count, Files::Trashed first);
 };

@@ -2,7 +2,7 @@
 
 #include "kit/Clock.h"
 #include "kit/Observable.h"
-#include "platform/Files.h"
+#include "spices/Drummet/Drummet.h"
 #include "spices/Drummet/HomeScanSource.h"
 
 #include <QCoreApplication>
@@ -54,6 +54,7 @@ void DrummetSpice::seedDemo(const DemoContent& demo) {
 void DrummetSpice::scan() {
   if (isScanning_) return;
   setScanning(true);
+  setRefusal({});
   findings_.clear();
   emit findingsChanged();
   // The spice waits for its jobs before it goes, so `this` outlives the job;
@@ -94,27 +95,54 @@ void DrummetSpice::setAll(bool value) {
 }
 
 void DrummetSpice::clear() {
-  QList<std::pair<QUrl, qint64>> requested;
-  QList<QUrl> urls;
+  QList<Finding> requested;
+  QList<Files::Item> items;
   for (const Finding& f : findings_) {
     if (!f.selected) continue;
-    requested.append({f.url, f.bytes});
-    urls << f.url;
+    requested << f;
+    items << f.item;
   }
-  if (urls.isEmpty()) return;
+  if (items.isEmpty()) return;
+  setRefusal({});
   // Dropped by the Trash if the spice is gone; what was moved stays moved.
-  files_->moveToTrash(urls, this, [this, requested](const QList<QUrl>& moved) { settle(requested, moved); });
+  files_->moveToTrash(items, clock_->wallNow(), this,
+                      [this, requested](const QList<Files::Trashed>& outcomes) { settle(requested, outcomes); });
 }
 
-// By URL, so it applies to the current findings, a newer scan's too.
-void DrummetSpice::settle(const QList<std::pair<QUrl, qint64>>& requested, const QList<QUrl>& moved) {
-  const QSet<QUrl> gone(moved.begin(), moved.end());
-  if (findings_.removeIf([&](const Finding& f) { return gone.contains(f.url); }) > 0) emit findingsChanged();
+// By path, so it applies to the current findings, a newer scan's too; an item
+// that changed is left out of the choice only where it is still what was asked.
+void DrummetSpice::settle(const QList<Finding>& requested, const QList<Files::Trashed>& outcomes) {
+  QSet<QByteArray> moved;
+  QList<Files::Item> changed;
   qint64 reclaimed = 0;
-  for (const auto& [url, bytes] : requested) {
-    if (gone.contains(url)) reclaimed += bytes;
+  int refused = 0;
+  std::optional<Files::Trashed> first;
+  for (qsizetype i = 0; i < requested.size(); ++i) {
+    const Files::Trashed outcome = outcomes.value(i, Files::Trashed::Failed);
+    const QByteArray& path = requested[i].item.path;
+    if (outcome == Files::Trashed::Moved) {
+      moved << path;
+      reclaimed += requested[i].bytes;
+      continue;
+    }
+    ++refused;
+    if (!first) first = outcome;
+    if (outcome == Files::Trashed::Changed || outcome == Files::Trashed::Gone) changed << requested[i].item;
   }
+  bool touched = findings_.removeIf([&](const Finding& f) { return moved.contains(f.item.path); }) > 0;
+  for (Finding& f : findings_) {
+    if (f.selected && changed.contains(f.item)) {
+      f.selected = false;
+      touched = true;
+    }
+  }
+  if (touched) emit findingsChanged();
   if (assign(lastReclaimed_, reclaimed)) emit lastReclaimedChanged();
+  setRefusal(first ? Drummet::refusalLine(refused, *first) : QString());
+}
+
+void DrummetSpice::setRefusal(const QString& text) {
+  if (assign(refusal_, text)) emit refusalChanged();
 }
 
 void DrummetSpice::reveal(const Finding& finding) { files_->reveal(finding.url); }

@@ -2,13 +2,13 @@
 
 #include "kit/Context.h"
 #include "kit/Spice.h"
+#include "platform/Files.h"
 #include "spices/Drummet/Finding.h"
 #include "spices/Drummet/ScanSource.h"
 #include "spices/Drummet/Scanner.h"
 
 #include <QList>
 #include <QThreadPool>
-#include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -18,7 +18,6 @@
 #include <utility>
 
 class Clock;
-class Files;
 
 // The storage clean-up: on request it scans the home folder in the
 // background, keeps what it found, lets the user choose among the findings
@@ -38,6 +37,9 @@ class DrummetSpice : public Spice {
   // The sum over every finding, and each kind's (raw value to bytes, every kind).
   Q_PROPERTY(double totalBytes READ totalBytes NOTIFY findingsChanged)
   Q_PROPERTY(QVariantMap totals READ totalMap NOTIFY findingsChanged)
+  // What the last move could not do, with the first reason; empty when it
+  // moved everything, and from the next scan or move on.
+  Q_PROPERTY(QString refusal READ refusal NOTIFY refusalChanged)
 
  public:
   static constexpr qint64 largeFileFloor = Scanner::largeFileFloor;
@@ -62,6 +64,7 @@ class DrummetSpice : public Spice {
   const QList<Finding>& findings() const { return findings_; }
   bool isScanning() const { return isScanning_; }
   qint64 lastReclaimed() const { return lastReclaimed_; }
+  const QString& refusal() const { return refusal_; }
   std::optional<Finding::Kind> showing() const { return showing_; }
   void setShowing(std::optional<Finding::Kind> kind);
 
@@ -79,7 +82,9 @@ class DrummetSpice : public Spice {
   Q_INVOKABLE void toggle(const Finding& finding);
   // Chooses, or leaves out, every finding of the kind shown.
   Q_INVOKABLE void setAll(bool value);
-  // Moves every chosen finding, of every kind, to the Trash.
+  // Moves every chosen finding, of every kind, to the Trash. What the Trash
+  // did not take stays; an item that changed since the scan (or went) is no
+  // longer chosen.
   Q_INVOKABLE void clear();
   // Shows the finding's item in the file manager.
   Q_INVOKABLE void reveal(const Finding& finding);
@@ -94,13 +99,15 @@ class DrummetSpice : public Spice {
   void findingsChanged();
   void isScanningChanged();
   void lastReclaimedChanged();
+  void refusalChanged();
   void showingChanged();
 
  private:
   static SpiceIdentity identity();
   void setScanning(bool on);
   void deliver(QList<Finding> found);
-  void settle(const QList<std::pair<QUrl, qint64>>& requested, const QList<QUrl>& moved);
+  void settle(const QList<Finding>& requested, const QList<Files::Trashed>& outcomes);
+  void setRefusal(const QString& text);
 
   Clock* clock_;
   Files* files_;
@@ -108,6 +115,7 @@ class DrummetSpice : public Spice {
   QList<Finding> findings_;
   bool isScanning_ = false;
   qint64 lastReclaimed_ = 0;
+  QString refusal_;
   std::optional<Finding::Kind> showing_;
   // Requested when the program quits, never by a rest: the spice waits for
   // its scans when it goes, and one with seconds to go would hold up the exit.

@@ -15,10 +15,11 @@
 // holds no current folder, so walks may run on several threads at once.
 class FileWalk {
  public:
-  // One item: its type as fts names them (FTS_D a folder, FTS_F a plain file,
-  // FTS_SL a link, FTS_DEFAULT anything else, FTS_NS: it could not be read),
-  // its path, and its own status (a link's, not its target's), which holds
-  // for every type but FTS_D and FTS_NS.
+  // One item: its type as fts names them (FTS_D a folder, FTS_DC one met
+  // again through a loop of mounts, FTS_F a plain file, FTS_SL a link,
+  // FTS_DEFAULT anything else, FTS_NS: it could not be read), its path, and
+  // its own status (a link's, not its target's), read in its turn, which
+  // holds for every type but FTS_D, FTS_DC and FTS_NS.
   struct Item {
     int info;
     const char* path;
@@ -49,7 +50,10 @@ class FileWalk {
       }
       if (stop.stop_requested() || items == limit) break;
       int info = entry->fts_info;
-      if (info == FTS_NSOK) {
+      // fts reads a folder itself, but keeps no status of anything it reads
+      // under FTS_NOSTAT (a file system whose entries carry no type has it
+      // read every item, and answer FTS_F or FTS_SL): read every other item here.
+      if (info != FTS_D && info != FTS_DC) {
         info = readItem(entry->fts_accpath, status);
         // fts takes a folder for a file unseen when the folder above miscounts
         // its links, as some file systems do: let it look again, and enter.

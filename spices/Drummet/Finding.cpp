@@ -1,5 +1,7 @@
 #include "spices/Drummet/Finding.h"
 
+#include <QFile>
+
 #include <array>
 
 namespace {
@@ -33,5 +35,14 @@ std::optional<Finding::Kind> Finding::kindFromRawValue(const QString& raw) {
   return std::nullopt;
 }
 
-Finding::Finding(Kind kind, QUrl url, qint64 bytes, QString note)
-    : id(QUuid::createUuid()), kind(kind), url(std::move(url)), bytes(bytes), note(std::move(note)) {}
+Finding::Finding(Kind kind, Files::Item item, qint64 bytes, QString note)
+    : id(QUuid::createUuid()),
+      kind(kind),
+      url(Files::urlOf(item.path)),
+      item(std::move(item)),
+      bytes(bytes),
+      note(std::move(note)) {}
+
+QString Finding::name() const {
+  return QFile::decodeName(item.path.mid(item.path.lastIndexOf('/') + 1));
+}

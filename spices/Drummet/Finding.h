@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Files.h"
+
 #include <QList>
 #include <QMetaType>
 #include <QObject>
@@ -34,11 +36,14 @@ class Finding {
 
   Finding() = default;
   // A new finding with a new id, chosen for the Trash.
-  Finding(Kind kind, QUrl url, qint64 bytes, QString note);
+  Finding(Kind kind, Files::Item item, qint64 bytes, QString note);
 
   QUuid id;
   Kind kind = Kind::Cache;
   QUrl url;  // the folder of a cache or a leftover, the file of a large file
+  // The same item as the file system names it, and what it was when found:
+  // what the Trash is asked to move.
+  Files::Item item;
   qint64 bytes = 0;
   QString note;  // why it was found, shown under its name
   bool selected = true;
@@ -49,8 +54,8 @@ class Finding {
   QString kindName() const { return rawValue(kind); }
   // As QML counts: a number, exact up to 2^53 bytes.
   double bytesValue() const { return double(bytes); }
-  // The item's own name, the last part of its path.
-  QString name() const { return url.fileName(); }
+  // The item's own name, the last part of its path, for display only.
+  QString name() const;
 };
 
 Q_DECLARE_METATYPE(Finding)

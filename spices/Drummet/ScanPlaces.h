@@ -27,6 +27,9 @@ struct ScanPlaces {
   QString support;                 // ~/.var/app
   QStringList applicationFolders;  // each Flatpak installation's app/ folder
 
+  // The system's folders: never walked as a place, nor a folder that holds one.
+  static constexpr std::array systemFolders{"/",    "/usr",  "/var",  "/etc",  "/opt",
+                                            "/sys", "/proc", "/dev", "/boot", "/tmp"};
   // Names of the desktop's own components, never reported.
   static constexpr const char* systemPrefix = "org.freedesktop.";
   // The environment variables standard() reads, so a job can take a copy.

@@ -3,53 +3,62 @@
 #include "spices/Drummet/FileWalk.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 namespace {
 
-QString decoded(const char* path) {
-  return QFile::decodeName(path);
-}
-
 qint64 modifiedMSecs(const struct stat& st) {
   return qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
 }
 
-// The canonical path of an existing folder, else nothing.
-QString existingFolder(const QString& path) {
-  const QFileInfo info(path);
-  return info.isDir() ? info.canonicalFilePath() : QString();
+QByteArray canonical(const QByteArray& path) {
+  char* const resolved = path.isEmpty() ? nullptr : realpath(path.constData(), nullptr);
+  const QByteArray out(resolved);
+  free(resolved);
+  return out;
+}
+
+// Whether the folder `outer` holds `inner` (both canonical, not equal).
+bool holds(const QByteArray& outer, const QByteArray& inner) {
+  return inner.size() > outer.size() && inner.startsWith(outer) &&
+         (outer.endsWith('/') || inner.at(outer.size()) == '/');
 }
 
 struct Entry {
-  QString name;
-  QString path;
-  std::optional<qint64> modified;  // none when it cannot be read
+  QString name;  // for display and comparison only
+  Files::Item item;
+  std::optional<qint64> modifiedMSecs;  // none when it cannot be read
 };
 
-// The entries directly inside `folder` whose names are not hidden, with their
-// own modification dates (a link's, not its target's); none when it cannot be listed.
-QList<Entry> visibleEntries(const QString& folder, const std::stop_token& stop) {
+// The entries directly inside the place `folder` whose names are not hidden,
+// each as it is now (a link's own status, not its target's; an entry that
+// cannot be read has none).
+QList<Entry> visibleEntries(const QByteArray& folder, const std::stop_token& stop) {
   QList<Entry> entries;
-  DIR* dir = opendir(QFile::encodeName(folder).constData());
+  DIR* dir = opendir(folder.constData());
   if (!dir) return entries;
   while (const dirent* d = readdir(dir)) {
     if (stop.stop_requested()) break;
     if (d->d_name[0] == '.') continue;
-    Entry entry{decoded(d->d_name), folder + u'/' + decoded(d->d_name), std::nullopt};
+    const QByteArray path = folder + '/' + d->d_name;
+    Entry entry{QFile::decodeName(d->d_name), Files::Item{path, folder}, std::nullopt};
     struct stat st;
-    if (fstatat(dirfd(dir), d->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0) entry.modified = modifiedMSecs(st);
+    if (fstatat(dirfd(dir), d->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+      entry.item = Files::Item::of(path, folder, st);
+      entry.modifiedMSecs = modifiedMSecs(st);
+    }
     entries << std::move(entry);
   }
   closedir(dir);
@@ -59,19 +68,20 @@ QList<Entry> visibleEntries(const QString& folder, const std::stop_token& stop) 
 // One folder to walk. The jobs of a scan are planned in the order of
 // discovery, then run on several threads, each job on its own.
 struct Job {
-  Job(Finding::Kind kind, QString path, QString name) : kind(kind), path(std::move(path)), name(std::move(name)) {}
+  Job(Finding::Kind kind, Files::Item item, QString name) : kind(kind), item(std::move(item)), name(std::move(name)) {}
   Finding::Kind kind;
-  QString path;
+  Files::Item item;      // the entry (cache, leftover), or the large-file folder's path alone
   QString name;          // the entry's name, or the large-file folder's as the user sees it
   qint64 bytes = 0;      // measured (cache, leftover)
   QList<Finding> large;  // found (large files)
 };
 
 void runLargeFiles(Job& job, const QDateTime& now, const std::stop_token& stop) {
-  FileWalk::beneath(QFile::encodeName(job.path), Scanner::largeFileCap, stop, [&](const FileWalk::Item& item) {
+  const QByteArray& root = job.item.path;
+  FileWalk::beneath(root, Scanner::largeFileCap, stop, [&](const FileWalk::Item& item) {
     if (item.info != FTS_F || item.status.st_size <= Scanner::largeFileFloor) return;
     const qint64 days = Scanner::wholeDays(modifiedMSecs(item.status), now);
-    job.large << Finding(Finding::Kind::Large, QUrl::fromLocalFile(decoded(item.path)), item.status.st_size,
+    job.large << Finding(Finding::Kind::Large, Files::Item::of(item.path, root, item.status), item.status.st_size,
                          Scanner::largeFileNote(job.name, days));
   });
 }
@@ -80,7 +90,7 @@ void runJob(Job& job, const QDateTime& now, const std::stop_token& stop) {
   if (job.kind == Finding::Kind::Large)
     runLargeFiles(job, now, stop);
   else
-    job.bytes = Scanner::directorySize(job.path, stop);
+    job.bytes = Scanner::directorySize(job.item.path, stop);
 }
 
 void runJobs(std::vector<Job>& jobs, const QDateTime& now, const std::stop_token& stop, int workers) {
@@ -106,22 +116,22 @@ QList<Finding> Scanner::run(const ScanPlaces& places, const QDateTime& now, cons
   const QLatin1String systemPrefix(ScanPlaces::systemPrefix);
   std::vector<Job> jobs;
 
-  if (const QString cache = existingFolder(places.cache); !cache.isEmpty()) {
-    for (const Entry& entry : visibleEntries(cache, stop)) {
-      if (!entry.name.startsWith(systemPrefix)) jobs.emplace_back(Finding::Kind::Cache, entry.path, entry.name);
+  if (const QByteArray cache = walkablePlace(places.cache, places.home); !cache.isEmpty()) {
+    for (Entry& entry : visibleEntries(cache, stop)) {
+      if (!entry.name.startsWith(systemPrefix)) jobs.emplace_back(Finding::Kind::Cache, entry.item, entry.name);
     }
   }
 
-  for (const ScanPlaces::Folder& folder : largeFileWalks(places))
-    jobs.emplace_back(Finding::Kind::Large, folder.path, folder.name);
+  for (const Place& folder : largeFileWalks(places))
+    jobs.emplace_back(Finding::Kind::Large, Files::Item{folder.path, folder.path}, folder.name);
 
-  const QString support = existingFolder(places.support);
+  const QByteArray support = walkablePlace(places.support, places.home);
   const auto installed = support.isEmpty() ? std::nullopt : installedBundleIDs(places.applicationFolders);
   if (installed) {
-    for (const Entry& entry : visibleEntries(support, stop)) {
+    for (Entry& entry : visibleEntries(support, stop)) {
       if (!isUnclaimed(entry.name, *installed)) continue;
-      const auto days = entry.modified ? std::optional(wholeDays(*entry.modified, now)) : std::nullopt;
-      if (isStaleLeftover(days)) jobs.emplace_back(Finding::Kind::Leftover, entry.path, entry.name);
+      const auto days = entry.modifiedMSecs ? std::optional(wholeDays(*entry.modifiedMSecs, now)) : std::nullopt;
+      if (isStaleLeftover(days)) jobs.emplace_back(Finding::Kind::Leftover, entry.item, entry.name);
     }
   }
 
@@ -131,16 +141,15 @@ QList<Finding> Scanner::run(const ScanPlaces& places, const QDateTime& now, cons
 
   QList<Finding> findings;
   for (Job& job : jobs) {
-    const QUrl url = QUrl::fromLocalFile(job.path);
     switch (job.kind) {
       case Finding::Kind::Cache:
-        if (job.bytes > cacheFloor) findings << Finding(job.kind, url, job.bytes, cacheNote(job.name));
+        if (job.bytes > cacheFloor) findings << Finding(job.kind, job.item, job.bytes, cacheNote(job.name));
         break;
       case Finding::Kind::Large:
         findings << std::move(job.large);
         break;
       case Finding::Kind::Leftover:
-        if (job.bytes > leftoverFloor) findings << Finding(job.kind, url, job.bytes, leftoverNote(job.name));
+        if (job.bytes > leftoverFloor) findings << Finding(job.kind, job.item, job.bytes, leftoverNote(job.name));
         break;
     }
   }
@@ -149,9 +158,9 @@ QList<Finding> Scanner::run(const ScanPlaces& places, const QDateTime& now, cons
   return findings;
 }
 
-qint64 Scanner::directorySize(const QString& path, const std::stop_token& stop) {
+qint64 Scanner::directorySize(const QByteArray& path, const std::stop_token& stop) {
   qint64 bytes = 0;
-  FileWalk::beneath(QFile::encodeName(path), measuringCap, stop, [&](const FileWalk::Item& item) {
+  FileWalk::beneath(path, measuringCap, stop, [&](const FileWalk::Item& item) {
     // A folder has no size of its own; an unreadable item adds nothing.
     if (item.info != FTS_D && item.info != FTS_DC && item.info != FTS_NS) bytes += item.status.st_size;
   });
@@ -171,7 +180,7 @@ std::optional<QSet<QString>> Scanner::installedBundleIDs(const QStringList& appl
     if (!dir) return std::nullopt;
     errno = 0;
     while (const dirent* d = readdir(dir)) {
-      if (qstrcmp(d->d_name, ".") != 0 && qstrcmp(d->d_name, "..") != 0) ids.insert(decoded(d->d_name));
+      if (qstrcmp(d->d_name, ".") != 0 && qstrcmp(d->d_name, "..") != 0) ids.insert(QFile::decodeName(d->d_name));
     }
     const bool complete = errno == 0;
     closedir(dir);
@@ -180,24 +189,32 @@ std::optional<QSet<QString>> Scanner::installedBundleIDs(const QStringList& appl
   return ids;
 }
 
-QList<ScanPlaces::Folder> Scanner::largeFileWalks(const ScanPlaces& places) {
-  const QString home = existingFolder(places.home);
-  const auto holds = [](const QString& outer, const QString& inner) {
-    return inner.startsWith(outer) && (outer.endsWith(u'/') || inner.sliced(outer.size()).startsWith(u'/'));
-  };
-  QList<ScanPlaces::Folder> candidates;
-  for (const ScanPlaces::Folder& folder : places.largeFileFolders) {
-    const QString path = existingFolder(folder.path);
-    if (path.isEmpty() || path == home || (!home.isEmpty() && holds(path, home))) continue;
-    candidates.append({path, folder.name});
+QByteArray Scanner::walkablePlace(const QString& place, const QString& home) {
+  const QByteArray path = canonical(QFile::encodeName(place));
+  struct stat st;
+  if (path.isEmpty() || stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid())
+    return {};
+  const QByteArray homePath = canonical(QFile::encodeName(home));
+  if (!homePath.isEmpty() && (path == homePath || holds(path, homePath))) return {};
+  for (const char* system : ScanPlaces::systemFolders) {
+    const QByteArray folder = canonical(system);
+    if (!folder.isEmpty() && (path == folder || holds(path, folder))) return {};
   }
-  QList<ScanPlaces::Folder> walks;
-  for (const ScanPlaces::Folder& folder : candidates) {
-    const bool covered = std::any_of(candidates.begin(), candidates.end(), [&](const ScanPlaces::Folder& other) {
-      return other.path != folder.path && holds(other.path, folder.path);
-    });
-    const bool seen = std::any_of(walks.begin(), walks.end(),
-                                  [&](const ScanPlaces::Folder& walk) { return walk.path == folder.path; });
+  return path;
+}
+
+QList<Scanner::Place> Scanner::largeFileWalks(const ScanPlaces& places) {
+  QList<Place> candidates;
+  for (const ScanPlaces::Folder& folder : places.largeFileFolders) {
+    const QByteArray path = walkablePlace(folder.path, places.home);
+    if (!path.isEmpty()) candidates.append({path, folder.name});
+  }
+  QList<Place> walks;
+  for (const Place& folder : candidates) {
+    const bool covered = std::any_of(candidates.begin(), candidates.end(),
+                                     [&](const Place& other) { return holds(other.path, folder.path); });
+    const bool seen =
+        std::any_of(walks.begin(), walks.end(), [&](const Place& walk) { return walk.path == folder.path; });
     if (!covered && !seen) walks << folder;
   }
   return walks;

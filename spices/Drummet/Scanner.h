@@ -38,17 +38,29 @@ class Scanner {
 
   // The sum of the sizes of the first `measuringCap` items beneath `path` (a
   // link at its own size); 0 when it cannot be walked.
-  static qint64 directorySize(const QString& path, const std::stop_token& stop = {});
+  static qint64 directorySize(const QByteArray& path, const std::stop_token& stop = {});
 
   // The application ids of every installation (the names in each folder).
   // Nothing when a folder exists but cannot be listed: its applications would
   // look uninstalled, and their live data would be offered for the Trash.
   static std::optional<QSet<QString>> installedBundleIDs(const QStringList& applicationFolders);
 
-  // The large-file folders that are walked, in order: each existing place
-  // once, by canonical path; not the home folder or one holding it; not one
-  // inside another folder on the list, whose walk covers it.
-  static QList<ScanPlaces::Folder> largeFileWalks(const ScanPlaces& places);
+  // A place that may be walked, as its canonical path (the file system's
+  // bytes); empty when it may not: it is not a folder of this user's, or it
+  // is the home folder or holds it, or it is one of the system's folders or
+  // holds one. A setting naming such a place would offer the user's own
+  // folders, or the system's, as clutter.
+  static QByteArray walkablePlace(const QString& place, const QString& home);
+
+  // A large-file folder to walk.
+  struct Place {
+    QByteArray path;  // canonical
+    QString name;
+  };
+  // The large-file folders that are walked, in order: each walkable place
+  // once, by canonical path; not one inside another folder on the list,
+  // whose walk covers it.
+  static QList<Place> largeFileWalks(const ScanPlaces& places);
 
   // Elapsed whole days from `modified` (ms since the epoch) to `now`, negative
   // when it lies in the future.

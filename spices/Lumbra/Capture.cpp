@@ -1,11 +1,18 @@
 #include "spices/Lumbra/Capture.h"
 
 Capture::Capture(QImage image, QDateTime takenAt)
-    : id(QUuid::createUuid()), image(std::move(image)), takenAt(std::move(takenAt)), isReading(true) {}
+    : id(QUuid::createUuid()),
+      takenAt(std::move(takenAt)),
+      isReading(true),
+      picture_(std::make_shared<Picture>(Picture{std::move(image)})) {}
+
+void Capture::release() const {
+  if (picture_) picture_->image = QImage();
+}
 
 bool Capture::operator==(const Capture& other) const {
-  return id == other.id && image.cacheKey() == other.image.cacheKey() && takenAt == other.takenAt &&
-         text == other.text && isReading == other.isReading;
+  return id == other.id && picture_ == other.picture_ && takenAt == other.takenAt && text == other.text &&
+         isReading == other.isReading;
 }
 
 std::optional<QString> Capture::joined(const QStringList& lines) {

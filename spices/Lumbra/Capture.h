@@ -8,10 +8,14 @@
 #include <QUuid>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
 #include <optional>
 
 // One kept shot and what was read in it. A value: the spice hands out copies,
-// and its actions find their shot by id.
+// and its actions find their shot by id. The picture is the one part shared
+// by every copy, and it goes from all of them when the spice lets the shot
+// go: a copy left behind (a view's, a script's, until its garbage is
+// collected) holds no pixels.
 class Capture {
   Q_GADGET
   QML_VALUE_TYPE(capture)
@@ -28,10 +32,14 @@ class Capture {
   Capture(QImage image, QDateTime takenAt);
 
   QUuid id;
-  QImage image;
   QDateTime takenAt;
   std::optional<QString> text;  // none while reading, and when nothing was found
   bool isReading = false;
+
+  // The shot's picture while the shot is kept; a null image once let go.
+  QImage image() const { return picture_ ? picture_->image : QImage(); }
+  // Lets go of the picture, in this copy and every other.
+  void release() const;
 
   // The same shot in the same state: the picture is compared by identity.
   bool operator==(const Capture& other) const;
@@ -47,6 +55,12 @@ class Capture {
   QString textOrEmpty() const { return text.value_or(QString()); }
   bool hasText() const { return text.has_value(); }
   int lineCount() const { return text ? lineCount(*text) : 0; }
+
+ private:
+  struct Picture {
+    QImage image;
+  };
+  std::shared_ptr<Picture> picture_;
 };
 
 Q_DECLARE_METATYPE(Capture)

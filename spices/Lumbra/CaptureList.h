@@ -1,35 +1,38 @@
 #pragma once
 
+#include "kit/KeyedListModel.h"
 #include "spices/Lumbra/LumbraSpice.h"
 
-#include <QAbstractListModel>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
-// The spice's shots as a list model for the views, newest first. Follows each
-// change with the smallest row changes, so a shot keeps its row (and the row
-// its open text) while others come and go.
-class CaptureList : public QAbstractListModel {
+// The spice's shots as a list model for the views, newest first, keyed by the
+// shots' ids: a shot keeps its row (and the row its open text) while others
+// come and go. The role "capture" is the shot.
+class CaptureList : public KeyedListBase {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(LumbraSpice* spice READ spice WRITE setSpice NOTIFY spiceChanged)
+  Q_PROPERTY(int count READ count NOTIFY countChanged)
 
  public:
-  enum Role { CaptureRole = Qt::UserRole + 1 };
+  static constexpr int CaptureRole = RowRole;
 
-  explicit CaptureList(QObject* parent = nullptr);
+  explicit CaptureList(QObject* parent = nullptr) : KeyedListBase("capture", parent) {}
 
   LumbraSpice* spice() const { return spice_; }
   void setSpice(LumbraSpice* spice);
 
-  int rowCount(const QModelIndex& parent = {}) const override;
-  QVariant data(const QModelIndex& index, int role) const override;
-  QHash<int, QByteArray> roleNames() const override;
-
  signals:
   void spiceChanged();
+  void countChanged();
+
+ protected:
+  int keyedCount() const override { return rows_.count(); }
+  QVariant keyedRow(int row) const override { return rows_.at(row); }
 
  private:
   void refresh();
   QPointer<LumbraSpice> spice_;
-  QList<Capture> rows_;
+  KeyedRows<Capture> rows_{this};
 };

@@ -4,12 +4,11 @@
 #include "kit/Observable.h"
 #include "platform/Pasteboard.h"
 #include "platform/PlatformWords.h"
-#include "spices/Lumbra/FileDialogSavePanel.h"
-#include "spices/Lumbra/ProcessCaptureTool.h"
-#include "spices/Lumbra/TesseractRecogniser.h"
 
 #include <QLocale>
 #include <QSaveFile>
+
+#include <malloc.h>
 
 SpiceIdentity LumbraSpice::identity() {
   return {QStringLiteral("lumbra"),
@@ -21,21 +20,19 @@ SpiceIdentity LumbraSpice::identity() {
           false};
 }
 
-LumbraParts LumbraSpice::completed(LumbraParts parts) {
-  if (!parts.tool) parts.tool = std::make_unique<ProcessCaptureTool>();
-  if (!parts.recogniser) parts.recogniser = std::make_unique<TesseractRecogniser>();
-  if (!parts.savePanel) parts.savePanel = std::make_unique<FileDialogSavePanel>();
-  return parts;
-}
-
-LumbraSpice::LumbraSpice(const Context& context, LumbraParts parts, QObject* parent)
+LumbraSpice::LumbraSpice(const Context& context, std::unique_ptr<CaptureTool> tool,
+                         std::unique_ptr<Recogniser> recogniser, std::unique_ptr<SavePanel> savePanel, QObject* parent)
     : Spice(identity(), parent),
       clock_(context.clock),
       pasteboard_(context.desktop.pasteboard),
-      parts_(completed(std::move(parts))) {
-  connect(parts_.tool.get(), &CaptureTool::captured, this, &LumbraSpice::add);
-  connect(parts_.tool.get(), &CaptureTool::failedToStart, this, &LumbraSpice::failedToStart);
-  connect(parts_.recogniser.get(), &Recogniser::recognised, this,
+      tool_(std::move(tool)),
+      recogniser_(std::move(recogniser)),
+      savePanel_(std::move(savePanel)) {
+  Q_ASSERT(tool_ && recogniser_ && savePanel_);
+  connect(tool_.get(), &CaptureTool::captured, this, &LumbraSpice::add);
+  connect(tool_.get(), &CaptureTool::failedToStart, this, &LumbraSpice::failedToStart);
+  connect(tool_.get(), &CaptureTool::failedToRead, this, &LumbraSpice::failedToRead);
+  connect(recogniser_.get(), &Recogniser::recognised, this,
           [this](const QUuid& id, const QStringList& lines) { finish(id, Capture::joined(lines)); });
 }
 
@@ -49,14 +46,16 @@ QUrl LumbraSpice::menuSection() const {
 void LumbraSpice::steep() {
   // Once a process: the recogniser stays ready after a rest.
   if (std::exchange(hasWarmed_, true)) return;
-  parts_.recogniser->warmUp();
+  recogniser_->warmUp();
 }
 
 void LumbraSpice::rest() {
   // Runs and readings under way go on: a run still adds its shot, and a
   // reading finds no shot to store its text in.
-  captures_.clear();
-  emit capturesChanged();
+  letGo(std::exchange(captures_, {}));
+  // Once glibc has served a picture from its heap it keeps what is freed
+  // there for the next one: the spice is off, so the system gets it back.
+  malloc_trim(0);
   if (assign(lastError_, std::nullopt)) emit lastErrorChanged();
 }
 
@@ -64,9 +63,9 @@ void LumbraSpice::seedDemo(const DemoContent& demo) {
   if (!demo.image.isNull()) load(demo.image);
 }
 
-void LumbraSpice::captureRegion() { parts_.tool->capture(CaptureTool::Mode::Region); }
-void LumbraSpice::captureWindow() { parts_.tool->capture(CaptureTool::Mode::Window); }
-void LumbraSpice::captureScreen() { parts_.tool->capture(CaptureTool::Mode::Screen); }
+void LumbraSpice::captureRegion() { tool_->capture(CaptureTool::Mode::Region); }
+void LumbraSpice::captureWindow() { tool_->capture(CaptureTool::Mode::Window); }
+void LumbraSpice::captureScreen() { tool_->capture(CaptureTool::Mode::Screen); }
 
 void LumbraSpice::load(const QImage& image) { add(image); }
 
@@ -74,9 +73,16 @@ void LumbraSpice::add(const QImage& image) {
   Capture shot(image, clock_->wallNow());
   const QUuid id = shot.id;
   captures_.prepend(std::move(shot));
-  if (captures_.size() > capacity) captures_.removeLast();
+  QList<Capture> gone;
+  if (captures_.size() > capacity) gone << captures_.takeLast();
+  letGo(gone);
+  recogniser_->recognise(id, image);
+}
+
+void LumbraSpice::letGo(const QList<Capture>& gone) {
   emit capturesChanged();
-  parts_.recogniser->recognise(id, image);
+  // Once the views have let go of their rows.
+  for (const Capture& shot : gone) shot.release();
 }
 
 void LumbraSpice::finish(const QUuid& id, const std::optional<QString>& text) {
@@ -89,11 +95,18 @@ void LumbraSpice::finish(const QUuid& id, const std::optional<QString>& text) {
 }
 
 void LumbraSpice::failedToStart(const QString& tool, const QString& reason) {
-  if (assign(lastError_, PlatformWords::couldNotStart(tool) + reason)) emit lastErrorChanged();
+  setLastError(PlatformWords::couldNotStart(tool) + reason);
+}
+
+void LumbraSpice::failedToRead(const QString& reason) { setLastError(tr("The shot could not be read: %1").arg(reason)); }
+
+void LumbraSpice::setLastError(const QString& message) {
+  if (assign(lastError_, message)) emit lastErrorChanged();
 }
 
 void LumbraSpice::copyImage(const Capture& capture) {
-  if (pasteboard_) pasteboard_->writeImage(capture.image);
+  const QImage image = capture.image();
+  if (pasteboard_ && !image.isNull()) pasteboard_->writeImage(image);
 }
 
 void LumbraSpice::copyText(const Capture& capture) {
@@ -103,8 +116,8 @@ void LumbraSpice::copyText(const Capture& capture) {
 void LumbraSpice::save(const Capture& capture) {
   // Taken now: the panel runs the event loop, in which the shot may leave the
   // list (and `capture` with it, when it is one of ours).
-  const QImage image = capture.image;
-  const auto path = parts_.savePanel->ask(suggestedName(capture.takenAt));
+  const QImage image = capture.image();
+  const auto path = savePanel_->ask(suggestedName(capture.takenAt));
   if (!path) return;
   // Written beside the file and moved over it only once complete, so a failed
   // write leaves a file it would replace as it was.
@@ -127,13 +140,16 @@ void LumbraSpice::save(const Capture& capture) {
       failure = file.errorString();
     }
   }
-  if (!failure.isEmpty()) parts_.savePanel->tellFailure(tr("The shot could not be saved."), *path + u'\n' + failure);
+  if (!failure.isEmpty()) savePanel_->tellFailure(tr("The shot could not be saved."), *path + u'\n' + failure);
 }
 
 void LumbraSpice::forget(const Capture& capture) {
   const QUuid id = capture.id;
-  captures_.removeIf([&id](const Capture& c) { return c.id == id; });
-  emit capturesChanged();
+  QList<Capture> gone;
+  for (qsizetype i = captures_.size() - 1; i >= 0; --i) {
+    if (captures_[i].id == id) gone << captures_.takeAt(i);
+  }
+  letGo(gone);
 }
 
 QString LumbraSpice::timeText(const QDateTime& moment) {

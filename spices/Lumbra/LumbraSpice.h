@@ -15,14 +15,6 @@
 class Clock;
 class Pasteboard;
 
-// What the screenshot spice works through; tests give fakes, and a part left
-// out is the desktop's own.
-struct LumbraParts {
-  std::unique_ptr<CaptureTool> tool;
-  std::unique_ptr<Recogniser> recogniser;
-  std::unique_ptr<SavePanel> savePanel;
-};
-
 // The screenshot tool: runs the desktop's screenshot program for a region, a
 // window or the whole screen, keeps the newest `capacity` shots in memory,
 // reads the text of each new one in the background and copies or saves them.
@@ -33,13 +25,17 @@ class LumbraSpice : public Spice {
   QML_UNCREATABLE("Spices are made by the shell")
   // How many shots are kept; views list them through CaptureList.
   Q_PROPERTY(int captureCount READ captureCount NOTIFY capturesChanged)
-  // The last failed launch of the screenshot program; empty when there is none.
+  // The last failed launch of the screenshot program, or the last shot it
+  // left that could not be read; empty when there is none.
   Q_PROPERTY(QString lastError READ lastErrorText NOTIFY lastErrorChanged)
 
  public:
   static constexpr int capacity = 20;
 
-  explicit LumbraSpice(const Context& context, LumbraParts parts = {}, QObject* parent = nullptr);
+  // Works through the screenshot tool, the recogniser and the save panel it
+  // is handed, none of them null.
+  LumbraSpice(const Context& context, std::unique_ptr<CaptureTool> tool, std::unique_ptr<Recogniser> recogniser,
+              std::unique_ptr<SavePanel> savePanel, QObject* parent = nullptr);
   ~LumbraSpice() override;
 
   void steep() override;
@@ -83,15 +79,19 @@ class LumbraSpice : public Spice {
 
  private:
   static SpiceIdentity identity();
-  // The desktop's own parts for those `parts` leaves out: made here alone.
-  static LumbraParts completed(LumbraParts parts);
   void add(const QImage& image);
+  // Announces a change of the list, then lets go of the pictures of the shots that left it.
+  void letGo(const QList<Capture>& gone);
   void finish(const QUuid& id, const std::optional<QString>& text);
   void failedToStart(const QString& tool, const QString& reason);
+  void failedToRead(const QString& reason);
+  void setLastError(const QString& message);
 
   Clock* clock_;
   Pasteboard* pasteboard_;
-  LumbraParts parts_;
+  std::unique_ptr<CaptureTool> tool_;
+  std::unique_ptr<Recogniser> recogniser_;
+  std::unique_ptr<SavePanel> savePanel_;
   QList<Capture> captures_;
   std::optional<QString> lastError_;
   bool hasWarmed_ = false;

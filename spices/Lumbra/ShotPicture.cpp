@@ -7,7 +7,7 @@
 ShotPicture::ShotPicture(QQuickItem* parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
 
 void ShotPicture::setCapture(const Capture& capture) {
-  const bool samePicture = capture.image.cacheKey() == capture_.image.cacheKey();
+  const bool samePicture = capture.image().cacheKey() == capture_.image().cacheKey();
   if (capture == capture_) return;
   capture_ = capture;
   emit captureChanged();
@@ -24,8 +24,8 @@ void ShotPicture::setRadius(qreal radius) {
 }
 
 QRectF ShotPicture::pictureRect() const {
-  if (capture_.image.isNull() || width() <= 0 || height() <= 0) return {};
-  const QSizeF fitted = QSizeF(capture_.image.size()).scaled(size(), Qt::KeepAspectRatio);
+  if (capture_.image().isNull() || width() <= 0 || height() <= 0) return {};
+  const QSizeF fitted = QSizeF(capture_.image().size()).scaled(size(), Qt::KeepAspectRatio);
   return {(width() - fitted.width()) / 2, (height() - fitted.height()) / 2, fitted.width(), fitted.height()};
 }
 
@@ -39,7 +39,7 @@ void ShotPicture::paint(QPainter* painter) {
   if (target.isEmpty()) return;
   const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
   const QSize pixels = (target.size() * ratio).toSize();
-  if (scaled_.size() != pixels) scaled_ = capture_.image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (scaled_.size() != pixels) scaled_ = capture_.image().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   QPainterPath corners;
   corners.addRoundedRect(boundingRect(), radius_, radius_);
   painter->setRenderHint(QPainter::Antialiasing);

@@ -112,7 +112,8 @@ struct Day {
     for (int scan = 0; scan <= scansPerDay; ++scan) {
       QList<Finding> found;
       for (int i = 0; i < findingsPerScan; ++i) {
-        found << Finding(Finding::Kind(i % 3), QUrl::fromLocalFile(QStringLiteral("/home/tea/%1/%2").arg(scan).arg(i)),
+        found << Finding(Finding::Kind(i % 3),
+                         Files::Item{"/home/tea/" + QByteArray::number(scan) + '/' + QByteArray::number(i), "/home/tea"},
                          qint64(i + 1) * 1000000, QStringLiteral("why"));
       }
       results << found;
@@ -149,9 +150,8 @@ struct Day {
     stall->add(pellow = new PellowSpice(context, std::make_unique<VitalsReader>(proc.root(), proc.physicalMemory())));
     stall->add(hesk = new HeskSpice(context, std::move(batterySource)));
     stall->add(drummet = new DrummetSpice(context, scans));
-    stall->add(lumbra = new LumbraSpice(context, LumbraParts{std::unique_ptr<CaptureTool>(tool),
-                                                             std::unique_ptr<Recogniser>(recogniser),
-                                                             std::make_unique<FakeSavePanel>()}));
+    stall->add(lumbra = new LumbraSpice(context, std::unique_ptr<CaptureTool>(tool),
+                                        std::unique_ptr<Recogniser>(recogniser), std::make_unique<FakeSavePanel>()));
     stall->add(nerrin = new NerrinSpice(context, std::make_unique<RecordingAlert>()));
     stall->add(zandor = new ZandorSpice(context, std::move(objects)));
     stall->add(crimble = new CrimbleSpice(context, std::make_unique<FakePanelHost>()));

@@ -14,8 +14,12 @@
 inline constexpr qint64 MB = 1000 * 1000;
 
 inline Finding found(Finding::Kind kind, const char* path, qint64 bytes) {
-  return Finding(kind, QUrl::fromLocalFile(QStringLiteral("/home/tea/") + QLatin1String(path)), bytes,
-                 QStringLiteral("why"));
+  return Finding(kind, Files::Item{QByteArray("/home/tea/") + path, "/home/tea"}, bytes, QStringLiteral("why"));
+}
+inline QList<Files::Item> itemsOf(const QList<Finding>& findings) {
+  QList<Files::Item> items;
+  for (const Finding& f : findings) items << f.item;
+  return items;
 }
 
 // A clean-up spice on a scan that finishes when the test says and an
@@ -48,9 +52,9 @@ struct DrummetFixture {
     files.finish();
     QCoreApplication::processEvents();
   }
-  QList<QUrl> urls() const {
-    QList<QUrl> out;
-    for (const Finding& f : spice->findings()) out << f.url;
+  QList<QByteArray> paths() const {
+    QList<QByteArray> out;
+    for (const Finding& f : spice->findings()) out << f.item.path;
     return out;
   }
 };

@@ -134,19 +134,23 @@ class TestDrummetSpice : public QObject {
     QCOMPARE(f.spice->lastReclaimed(), 312 * MB);
   }
 
-  // What the Trash refuses stays, still chosen, and counts for nothing.
+  // What the Trash refuses stays, still chosen, counts for nothing, and is told.
   void clearMovesWhatTheTrashTakes_data() {
     QTest::addColumn<QList<int>>("refused");
     QTest::addColumn<QList<int>>("left");
     QTest::addColumn<qint64>("reclaimed");
-    QTest::newRow("all three") << QList<int>{} << QList<int>{} << 352 * MB;
-    QTest::newRow("two of three") << QList<int>{2} << QList<int>{2} << 340 * MB;
-    QTest::newRow("none") << QList<int>{0, 1, 2} << QList<int>{0, 1, 2} << qint64(0);
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("all three") << QList<int>{} << QList<int>{} << 352 * MB << QString();
+    QTest::newRow("two of three") << QList<int>{2} << QList<int>{2} << 340 * MB
+                                  << "1 item could not be moved to the Trash: no Trash on that disk.";
+    QTest::newRow("none") << QList<int>{0, 1, 2} << QList<int>{0, 1, 2} << qint64(0)
+                          << "3 items could not be moved to the Trash: no Trash on that disk.";
   }
   void clearMovesWhatTheTrashTakes() {
     QFETCH(QList<int>, refused);
     QFETCH(QList<int>, left);
     QFETCH(qint64, reclaimed);
+    QFETCH(QString, refusal);
     DrummetFixture f;
     // A move before, so that moving nothing visibly sets the amount to 0.
     f.scanned({found(Kind::Cache, ".cache/before", 25 * MB)});
@@ -155,14 +159,66 @@ class TestDrummetSpice : public QObject {
 
     const QList<Finding> three = threeKinds();
     f.scanned(three);
-    for (int i : refused) f.files.refuse(three[i].url);
+    for (int i : refused) f.files.refuse(three[i].item.path);
     f.cleared();
-    QCOMPARE(f.files.requests().last(), (QList<QUrl>{three[0].url, three[1].url, three[2].url}));
+    QCOMPARE(f.files.requests().last(), itemsOf(three));
     QList<Finding> expected;
     for (int i : left) expected << three[i];
     QCOMPARE(f.spice->findings(), expected);
     QCOMPARE(f.spice->lastReclaimed(), reclaimed);
     QCOMPARE(f.spice->selectedBytes(), f.spice->totalBytes());
+    QCOMPARE(f.spice->refusal(), refusal);
+  }
+
+  // The reason told is the first refused item's; an item that is no longer
+  // what was found leaves the choice, one the Trash could not take stays in
+  // it. Only what moved counts as moved.
+  void aRefusalIsToldWithItsReason_data() {
+    QTest::addColumn<Files::Trashed>("why");
+    QTest::addColumn<bool>("stillChosen");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("changed") << Files::Trashed::Changed << false
+                             << "2 items could not be moved to the Trash: changed since the scan.";
+    QTest::newRow("gone") << Files::Trashed::Gone << false
+                          << "2 items could not be moved to the Trash: no longer there.";
+    QTest::newRow("a full disk") << Files::Trashed::NoSpace << true
+                                 << "2 items could not be moved to the Trash: no space left on the device.";
+    QTest::newRow("a read-only disk") << Files::Trashed::ReadOnly << true
+                                      << "2 items could not be moved to the Trash: the disk is read-only.";
+    QTest::newRow("not allowed") << Files::Trashed::Denied << true
+                                 << "2 items could not be moved to the Trash: permission denied.";
+  }
+  void aRefusalIsToldWithItsReason() {
+    QFETCH(Files::Trashed, why);
+    QFETCH(bool, stillChosen);
+    QFETCH(QString, refusal);
+    DrummetFixture f;
+    const QDateTime now(QDate(2026, 5, 17), QTime(18, 30), Qt::UTC);
+    f.clock.setWallTime(now);
+    const QList<Finding> three = threeKinds();
+    f.scanned(three);
+    f.files.refuse(three[1].item.path, why);
+    f.files.refuse(three[2].item.path, Files::Trashed::Failed);
+    QSignalSpy told(f.spice.get(), &DrummetSpice::refusalChanged);
+    f.cleared();
+    QCOMPARE(f.files.deletedAt(), QList<QDateTime>{now});
+    QCOMPARE(f.spice->refusal(), refusal);
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(f.paths(), (QList<QByteArray>{three[1].item.path, three[2].item.path}));
+    QCOMPARE(f.spice->findings()[0].selected, stillChosen);
+    QVERIFY(f.spice->findings()[1].selected);
+    QCOMPARE(f.spice->lastReclaimed(), 300 * MB);
+
+    // Told until the next move is asked, and again after it.
+    f.spice->clear();
+    QCOMPARE(f.spice->refusal(), QString());
+    f.files.finish();
+    QCoreApplication::processEvents();
+    QVERIFY(!f.spice->refusal().isEmpty());
+    QCOMPARE(f.spice->lastReclaimed(), 0);
+    // And until the next scan.
+    f.scanned(three);
+    QCOMPARE(f.spice->refusal(), QString());
   }
 
   void clearWithNothingChosenAsksNothing() {
@@ -185,8 +241,8 @@ class TestDrummetSpice : public QObject {
     QCOMPARE(f.spice->selectedBytes(), 312 * MB);
     QVERIFY(!f.spice->findings()[1].selected);
     f.cleared();
-    QCOMPARE(f.files.requests(), (QList<QList<QUrl>>{{three[0].url, three[2].url}}));
-    QCOMPARE(f.urls(), QList<QUrl>{three[1].url});
+    QCOMPARE(f.files.requests(), QList<QList<Files::Item>>{itemsOf({three[0], three[2]})});
+    QCOMPARE(f.paths(), QList<QByteArray>{three[1].item.path});
     QCOMPARE(f.spice->lastReclaimed(), 312 * MB);
     f.spice->setShowing(std::nullopt);
     f.spice->setAll(true);
@@ -211,18 +267,18 @@ class TestDrummetSpice : public QObject {
     QVERIFY(f.spice->findings()[0].selected);
   }
 
-  // A move answered after a newer scan applies to that scan's findings, by URL.
+  // A move answered after a newer scan applies to that scan's findings, by path.
   void aLateMoveMatchesTheCurrentFindingsByUrl() {
     DrummetFixture f;
     const QList<Finding> three = threeKinds();
     f.scanned(three);
     f.files.hold();
-    f.files.refuse(three[1].url);
+    f.files.refuse(three[1].item.path);
     f.spice->clear();
     f.scanned({found(Kind::Large, "Videos/film.mkv", 310 * MB), found(Kind::Cache, ".cache/thumbnails", 40 * MB)});
     f.files.finish();
     QCoreApplication::processEvents();
-    QCOMPARE(f.urls(), QList<QUrl>{three[1].url});
+    QCOMPARE(f.paths(), QList<QByteArray>{three[1].item.path});
     // From what was asked, not what the newer scan measured.
     QCOMPARE(f.spice->lastReclaimed(), 312 * MB);
   }
@@ -244,7 +300,7 @@ class TestDrummetSpice : public QObject {
     QVERIFY(f.source->stopped(1));
     f.files.finish();
     QCoreApplication::processEvents();
-    QCOMPARE(f.files.trashed(), (QList<QUrl>{three[0].url, three[1].url, three[2].url}));
+    QCOMPARE(f.files.trashed(), (QList<QByteArray>{three[0].item.path, three[1].item.path, three[2].item.path}));
   }
 
   void visibleIsTheKindShownLargestFirst() {

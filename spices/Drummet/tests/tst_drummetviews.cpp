@@ -4,6 +4,7 @@
 #include "spices/Drummet/testing/FakeScanSource.h"
 
 #include <QLocale>
+#include <QMetaEnum>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
@@ -42,7 +43,8 @@ class Setup : public QuickTestSetup {
     for (const QVariant& item : findings) {
       const QVariantMap m = item.toMap();
       Finding f(Finding::kindFromRawValue(m.value("kind").toString()).value_or(Finding::Kind::Cache),
-                QUrl::fromLocalFile("/home/tea/" + m.value("path").toString()), m.value("bytes").toLongLong(),
+                Files::Item{"/home/tea/" + m.value("path").toString().toUtf8(), "/home/tea"},
+                m.value("bytes").toLongLong(),
                 m.value("note", "In Downloads").toString());
       f.selected = m.value("selected", true).toBool();
       list << f;
@@ -53,13 +55,24 @@ class Setup : public QuickTestSetup {
   Q_INVOKABLE void finishScan() { source_->finish(asked_ - 1); }
   Q_INVOKABLE int scansStarted() const { return asked_; }
 
-  Q_INVOKABLE void refuse(const QString& path) { files().refuse(QUrl::fromLocalFile("/home/tea/" + path)); }
+  // The Trash refuses the item, for a reason named as Files::Trashed names it.
+  Q_INVOKABLE void refuse(const QString& path, const QString& why = QStringLiteral("NoTrashThere")) {
+    bool known = false;
+    const int value = QMetaEnum::fromType<Files::Trashed>().keyToValue(why.toLatin1().constData(), &known);
+    if (!known) qFatal("no such refusal: %s", qPrintable(why));
+    files().refuse("/home/tea/" + path.toUtf8(), Files::Trashed(value));
+  }
   // Lets the moves asked finish; their answers arrive through the event loop.
   Q_INVOKABLE void finishMoves() { files().finish(); }
   Q_INVOKABLE QStringList trashed() const { return paths(files().trashed()); }
   Q_INVOKABLE QStringList revealed() const { return paths(files().revealed()); }
 
  private:
+  static QStringList paths(const QList<QByteArray>& items) {
+    QStringList out;
+    for (const QByteArray& path : items) out << QString::fromUtf8(path).mid(QStringLiteral("/home/tea/").size());
+    return out;
+  }
   static QStringList paths(const QList<QUrl>& urls) {
     QStringList out;
     for (const QUrl& url : urls) out << url.toLocalFile().mid(QStringLiteral("/home/tea/").size());

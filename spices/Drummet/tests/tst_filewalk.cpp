@@ -1,7 +1,11 @@
 #include "spices/Drummet/FileWalk.h"
+#include "spices/Drummet/Scanner.h"
 #include "spices/Drummet/tests/GeneratedHome.h"
 
+#include <QProcess>
 #include <QTest>
+
+#include <sys/mount.h>
 
 namespace {
 
@@ -18,6 +22,50 @@ QStringList walked(const QString& root, int limit = 1000, const std::stop_token&
   items.sort();
   return items;
 }
+
+// An ext4 image made without the entry-type feature, loop-mounted while it lives.
+struct TypelessDisk {
+  QTemporaryDir dir;
+  QByteArray mountPoint;
+  QString refused;  // why it could not be had here
+  bool mounted = false;
+
+  TypelessDisk() {
+    const QString image = dir.filePath("typeless.img");
+    mountPoint = QFile::encodeName(dir.filePath("mnt"));
+    QDir().mkpath(QFile::decodeName(mountPoint));
+    if (geteuid() != 0) {
+      refused = "mounting an image takes root";
+      return;
+    }
+    QFile file(image);
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(32 * 1024 * 1024)) qFatal("cannot make the image");
+    file.close();
+    if (const QString error = run("mkfs.ext4", {"-q", "-F", "-O", "^filetype,^dir_index", image}); !error.isEmpty()) {
+      refused = "mkfs.ext4: " + error;
+      return;
+    }
+    QProcess features;
+    features.start("dumpe2fs", {"-h", image});
+    features.waitForFinished(30000);
+    if (features.readAllStandardOutput().contains(" filetype")) qFatal("mkfs.ext4 kept the entry types");
+    if (const QString error = run("mount", {"-o", "loop", image, QFile::decodeName(mountPoint)}); !error.isEmpty()) {
+      refused = "loop-mounting was refused: " + error;
+      return;
+    }
+    mounted = true;
+  }
+  ~TypelessDisk() {
+    if (mounted) umount2(mountPoint.constData(), MNT_DETACH);
+  }
+  static QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000)) return program + " did not run";
+    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) return {};
+    return QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+  }
+};
 
 }  // namespace
 
@@ -96,6 +144,31 @@ class TestFileWalk : public QObject {
       h.lock(root);
     }
     QCOMPARE(walked(root), QStringList());
+  }
+
+  // Where directory entries carry no type, fts reads every item itself and
+  // names it (FTS_F, FTS_SL) instead of leaving it unread: each item still
+  // comes with its own status, not another's.
+  void readsEachItemWhereEntriesCarryNoType() {
+    TypelessDisk disk;
+    if (!disk.mounted) QSKIP(qPrintable(disk.refused));
+    GeneratedHome h;
+    const QString root = QFile::decodeName(disk.mountPoint) + "/root";
+    h.file(root + "/big.mkv", 200 * 1024 * 1024);
+    h.text(root + "/small.txt", "tea!!");
+    h.text(root + "/sub/seven.t", "seven b");
+    h.link(root + "/link", "small.txt");
+    QStringList items;
+    FileWalk::beneath(QFile::encodeName(root), 1000, {}, [&](const FileWalk::Item& item) {
+      QString line = QFile::decodeName(item.path).mid(root.size() + 1);
+      if (item.info == FTS_D) line += u'/';
+      if (item.info == FTS_F) line += QStringLiteral(" %1").arg(item.status.st_size);
+      if (item.info == FTS_SL) line += QStringLiteral(" -> %1").arg(item.status.st_size);
+      items << line;
+    });
+    items.sort();
+    QCOMPARE(items, (QStringList{"big.mkv 209715200", "link -> 9", "small.txt 5", "sub/", "sub/seven.t 7"}));
+    QCOMPARE(Scanner::directorySize(QFile::encodeName(root)), 209715200 + 9 + 5 + 7);
   }
 
   // The limit and the stop request are checked before every item.

@@ -29,9 +29,9 @@ class TestFinding : public QObject {
 
   // Made fresh and chosen; equal only field for field, id included.
   void aNewFindingIsItsOwn() {
-    const QUrl url = QUrl::fromLocalFile("/home/tea/.cache/a b");
-    const Finding a(Finding::Kind::Cache, url, 30, "Cache for a b");
-    const Finding b(Finding::Kind::Cache, url, 30, "Cache for a b");
+    const Files::Item item{"/home/tea/.cache/a b", "/home/tea/.cache"};
+    const Finding a(Finding::Kind::Cache, item, 30, "Cache for a b");
+    const Finding b(Finding::Kind::Cache, item, 30, "Cache for a b");
     QVERIFY(a.selected);
     QVERIFY(a != b);
     Finding c = a;
@@ -39,6 +39,15 @@ class TestFinding : public QObject {
     c.selected = false;
     QVERIFY(c != a);
     QCOMPARE(a.name(), "a b");
+    QCOMPARE(a.url, QUrl::fromLocalFile("/home/tea/.cache/a b"));
+  }
+
+  // The path keeps its bytes; only what is shown is decoded.
+  void aNameThatIsNotUtf8KeepsItsBytes() {
+    const Finding f(Finding::Kind::Large, Files::Item{"/home/tea/movie\xff.mkv", "/home/tea"}, 300, "In Videos");
+    QCOMPARE(f.item.path, "/home/tea/movie\xff.mkv");
+    QCOMPARE(f.url.toEncoded(), "file:///home/tea/movie%FF.mkv");
+    QCOMPARE(f.name(), QStringLiteral("movie\uFFFD.mkv"));
   }
 };
 

@@ -65,7 +65,7 @@ class TestFindingList : public QObject {
     QCOMPARE(w.log, (QStringList{"+0..0", "+2..2"}));
 
     w.log.clear();
-    f.files.refuse(f.spice->findings()[3].url);
+    f.files.refuse(f.spice->findings()[3].item.path);
     f.cleared();
     QCOMPARE(w.names(), (QStringList{"c", "d"}));
     QCOMPARE(w.log, QStringList{"-0..1"});

@@ -35,7 +35,7 @@ class TestHomeScanSource : public QObject {
     HomeScanSource source(&environment);
     environment.unset("FLATPAK_USER_DIR");
     QStringList found;
-    for (const Finding& f : source.run(h.now, {})) found << h.relative(f.url.toLocalFile()) + " | " + f.note;
+    for (const Finding& f : source.run(h.now, {})) found << h.relative(QFile::decodeName(f.item.path)) + " | " + f.note;
     QCOMPARE(found, (QStringList{"home/Videos/film.mkv | In Videos \u00b7 untouched for 6 months",
                                  "home/.cache/thumbnails | Cache for thumbnails",
                                  "home/.var/app/org.example.Gone | No installed app claims org.example.Gone, "

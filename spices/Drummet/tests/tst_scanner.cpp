@@ -12,7 +12,7 @@ QStringList described(const GeneratedHome& h, const QList<Finding>& findings) {
   QStringList out;
   for (const Finding& f : findings) {
     out << QStringLiteral("%1 | %2 | %3 | %4")
-               .arg(f.kindName(), h.relative(f.url.toLocalFile()))
+               .arg(f.kindName(), h.relative(QFile::decodeName(f.item.path)))
                .arg(f.bytes)
                .arg(f.note);
   }
@@ -259,7 +259,7 @@ class TestScanner : public QObject {
     h.link(h.path("Downloads/loop"), "..");
     qint64 linkSizes = 0;
     for (const QString& t : targets) linkSizes += QFile::encodeName(t).size();
-    QCOMPARE(Scanner::directorySize(linked), linkSizes);
+    QCOMPARE(Scanner::directorySize(QFile::encodeName(linked)), linkSizes);
     QCOMPARE(scan(h), QStringList());
   }
 
@@ -328,11 +328,70 @@ class TestScanner : public QObject {
       places.largeFileFolders[i].path = path;
     }
     QStringList walks;
-    for (const auto& folder : Scanner::largeFileWalks(places)) walks << folder.name + u'=' + h.relative(folder.path);
+    for (const auto& folder : Scanner::largeFileWalks(places))
+      walks << folder.name + u'=' + h.relative(QFile::decodeName(folder.path));
     QCOMPARE(walks, walked);
     // What the walks share is reported once.
     h.file(h.path("Documents/Videos/film.mkv"), 200 * MiB);
     QCOMPARE(scan(h, places).size(), 1);
+  }
+
+  // A cache setting that names the home, a folder holding it or the system's
+  // folders offers nothing: the user's own folders are not a cache.
+  void walksOnlyAPlaceThatIsClutter_data() {
+    QTest::addColumn<QString>("cache");
+    QTest::addColumn<bool>("walked");
+    QTest::newRow("its own folder") << "home/.cache" << true;
+    QTest::newRow("the home folder") << "home" << false;
+    QTest::newRow("the home folder, with a slash") << "home/" << false;
+    QTest::newRow("the home folder through a link") << "home/.home-link" << false;
+    QTest::newRow("a folder holding the home folder") << "" << false;
+    QTest::newRow("the root") << "/" << false;
+    QTest::newRow("/usr") << "/usr" << false;
+    QTest::newRow("/tmp") << "/tmp" << false;
+    QTest::newRow("another user's") << "home/.cache-of-nobody" << false;
+  }
+  void walksOnlyAPlaceThatIsClutter() {
+    QFETCH(QString, cache);
+    QFETCH(bool, walked);
+    GeneratedHome h;
+    h.file(h.path("Documents/letter.odt"), 30 * MiB);
+    h.file(h.path("Pictures/holiday/1.jpg"), 30 * MiB);
+    h.file(h.path(".cache/thumbnails/big"), 25 * MiB);
+    h.link(h.path(".home-link"), h.home());
+    const QString nobodys = h.path(".cache-of-nobody");
+    h.file(nobodys + "/big/blob", 25 * MiB);
+    if (geteuid() == 0) QCOMPARE(chown(QFile::encodeName(nobodys).constData(), 65534, 65534), 0);
+    if (cache.endsWith("nobody") && geteuid() != 0) QSKIP("giving a folder to another user takes root");
+    ScanPlaces places = h.places();
+    places.cache = cache.startsWith(u'/') ? cache : QFileInfo(h.home()).path() + u'/' + cache;
+    const QStringList found = scan(h, places);
+    QCOMPARE(found, walked ? QStringList{cacheRow} : QStringList());
+    QCOMPARE(Scanner::walkablePlace(places.cache, places.home).isEmpty(), !walked);
+  }
+
+  // Each finding keeps its path's bytes and what the item was when found,
+  // for the move to check against.
+  void recordsWhatEachItemWas() {
+    GeneratedHome h;
+    const QByteArray oddPath = QFile::encodeName(h.path("Downloads")) + "/movie\xff.mkv";
+    h.folder(h.path("Downloads"));
+    const int fd = open(oddPath.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    QVERIFY(fd >= 0 && ftruncate(fd, 200 * MiB) == 0);
+    close(fd);
+    h.file(h.path(".cache/thumbnails/big"), 25 * MiB);
+    const QList<Finding> found = Scanner::run(h.places(), h.now);
+    QCOMPARE(found.size(), 2);
+    const auto check = [&](const Finding& f, const QByteArray& path, const QByteArray& root) {
+      struct stat st;
+      QCOMPARE(lstat(path.constData(), &st), 0);
+      QCOMPARE(f.item, Files::Item::of(path, root, st));
+      QCOMPARE(f.item.inode, st.st_ino);
+    };
+    const QByteArray home = QFile::encodeName(QFileInfo(h.home()).canonicalFilePath());
+    check(found[0], home + "/Downloads/movie\xff.mkv", home + "/Downloads");
+    QCOMPARE(found[0].url.toEncoded(), "file://" + home.toPercentEncoding("/") + "/Downloads/movie%FF.mkv");
+    check(found[1], home + "/.cache/thumbnails", home + "/.cache");
   }
 
   void reportsNothingOnceStopped() {

@@ -15,14 +15,7 @@ void FakeCaptureProgram::behave(const QByteArray& picture, int status, Ending en
   if (bytes.open(QIODevice::WriteOnly)) bytes.write(picture);
   bytes.close();
   const QByteArray here = QFile::encodeName(dir_.path());
-  QByteArray script =
-      "#!/bin/sh\n"
-      "for file; do :; done\n"
-      "existed=0; [ -e \"$file\" ] && existed=1\n"
-      // One record per run, in a file of its own (runs may overlap), whole
-      // once it has its name.
-      "{ printf '%s\\n' \"$(basename \"$0\")\" \"$existed\"; printf '%s\\n' \"$@\"; } > '" + here + "/runs/'$$.part\n"
-      "mv '" + here + "/runs/'$$.part '" + here + "/runs/'$$\n";
+  QByteArray script = recording();
   if (!picture.isEmpty()) script += "cat '" + here + "/picture' > \"$file\"\n";
   switch (ending) {
     case Ending::Exit: script += "exit " + QByteArray::number(status) + "\n"; break;
@@ -30,6 +23,28 @@ void FakeCaptureProgram::behave(const QByteArray& picture, int status, Ending en
     case Ending::Wait: script += "exec sleep 600\n"; break;
   }
   install(script);
+}
+
+void FakeCaptureProgram::leave(Leftover leftover) {
+  const QByteArray here = QFile::encodeName(dir_.path());
+  QByteArray script = recording();
+  switch (leftover) {
+    case Leftover::EmptyFile: script += ": > \"$file\"\n"; break;
+    case Leftover::Pipe: script += "mkfifo \"$file\"\n"; break;
+    case Leftover::Link: script += "ln -s '" + here + "/picture' \"$file\"\n"; break;
+  }
+  install(script + "exit 0\n");
+}
+
+// The start of every script: the file is the last argument, and each run is
+// recorded in a file of its own (runs may overlap), whole once it has its name.
+QByteArray FakeCaptureProgram::recording() const {
+  const QByteArray here = QFile::encodeName(dir_.path());
+  return "#!/bin/sh\n"
+         "for file; do :; done\n"
+         "existed=0; [ -e \"$file\" ] && existed=1\n"
+         "{ printf '%s\\n' \"$(basename \"$0\")\" \"$existed\"; printf '%s\\n' \"$@\"; } > '" + here + "/runs/'$$.part\n"
+         "mv '" + here + "/runs/'$$.part '" + here + "/runs/'$$\n";
 }
 
 void FakeCaptureProgram::breakInterpreter() { install("#!/nonexistent/interpreter\n"); }

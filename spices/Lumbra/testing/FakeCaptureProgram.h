@@ -29,12 +29,20 @@ class FakeCaptureProgram {
   QString folder() const { return dir_.path(); }
   // Sets what every later run does.
   void behave(const QByteArray& picture, int status = 0, Ending ending = Ending::Exit);
+  // What a run leaves in place of a picture before it exits with 0.
+  enum class Leftover {
+    EmptyFile,
+    Pipe,  // a FIFO nobody writes to
+    Link,  // a symbolic link to a picture
+  };
+  void leave(Leftover leftover);
   // Makes the programs executable files that cannot be executed.
   void breakInterpreter();
   // The runs started so far, oldest first.
   QList<Run> runs() const;
 
  private:
+  QByteArray recording() const;
   void install(const QByteArray& script);
   QStringList names_;
   QTemporaryDir dir_;

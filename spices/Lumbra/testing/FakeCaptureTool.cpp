@@ -20,6 +20,12 @@ void FakeCaptureTool::finish(int index, const QImage& image) {
   emit ended();
 }
 
+void FakeCaptureTool::spoil(int index, const QString& reason) {
+  if (!end(index)) return;
+  emit failedToRead(reason);
+  emit ended();
+}
+
 void FakeCaptureTool::cancel(int index) {
   if (end(index)) emit ended();
 }

@@ -21,6 +21,8 @@ class FakeCaptureTool final : public CaptureTool {
   // Ends run `index` of pending() with `image`; a null image stands for a
   // file that is not a picture, and gives nothing.
   void finish(int index, const QImage& image);
+  // Ends run `index` with a file that could not be read, for `reason`.
+  void spoil(int index, const QString& reason);
   // Ends run `index` with nothing, as when the user presses Escape.
   void cancel(int index);
   // From now on, runs fail to start with these words; nullopt lets them start again.

@@ -21,8 +21,8 @@ struct LumbraFixture {
   FakeCaptureTool* tool = new FakeCaptureTool;
   FakeRecogniser* recogniser = new FakeRecogniser;
   FakeSavePanel* panel = new FakeSavePanel;
-  LumbraSpice spice{context, LumbraParts{std::unique_ptr<CaptureTool>(tool), std::unique_ptr<Recogniser>(recogniser),
-                                         std::unique_ptr<SavePanel>(panel)}};
+  LumbraSpice spice{context, std::unique_ptr<CaptureTool>(tool), std::unique_ptr<Recogniser>(recogniser),
+                    std::unique_ptr<SavePanel>(panel)};
 
   // A small picture of one colour, `index` telling shots apart.
   static QImage picture(int index = 0) {

@@ -1,5 +1,5 @@
 #include "platform/linux/X11Connection.h"
-#include "spices/Lumbra/ProcessCaptureTool.h"
+#include "spices/Lumbra/linux/ProcessCaptureTool.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -90,7 +90,7 @@ struct Fixture {
 
   explicit Fixture(const QString& program) {
     QFile::link(QStandardPaths::findExecutable(program), bin.filePath(program));
-    tool = std::make_unique<ProcessCaptureTool>(QStringList{bin.path()}, scratch.path());
+    tool = std::make_unique<ProcessCaptureTool>(std::stop_token(), QStringList{bin.path()}, scratch.path());
     captured = std::make_unique<QSignalSpy>(tool.get(), &CaptureTool::captured);
     failed = std::make_unique<QSignalSpy>(tool.get(), &CaptureTool::failedToStart);
     ended = std::make_unique<QSignalSpy>(tool.get(), &CaptureTool::ended);

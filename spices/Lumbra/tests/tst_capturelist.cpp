@@ -49,9 +49,9 @@ class TestCaptureList : public QObject {
     QCOMPARE(list.rowCount(), LumbraSpice::capacity);
     QVERIFY(removed.isEmpty());
     inserted.clear();
-    f.take(99);  // pushes out a, the oldest
+    f.take(99);  // pushes out a, the oldest, before the new one comes in
     QCOMPARE(spans(inserted), QStringList{"0-0"});
-    QCOMPARE(spans(removed), QStringList{"20-20"});
+    QCOMPARE(spans(removed), QStringList{"19-19"});
     QVERIFY(!rowOfA.isValid());
 
     removed.clear();

@@ -1,4 +1,4 @@
-#include "spices/Lumbra/ProcessCaptureTool.h"
+#include "spices/Lumbra/linux/ProcessCaptureTool.h"
 #include "spices/Lumbra/testing/FakeCaptureProgram.h"
 #include "spices/Lumbra/tests/LumbraFixture.h"
 
@@ -60,7 +60,7 @@ class TestLumbraSpice : public QObject {
     const Capture newest = f.spice.captures().constFirst();
     QVERIFY(newest.isReading);
     QVERIFY(!newest.text);
-    QCOMPARE(newest.image, LumbraFixture::picture(21));
+    QCOMPARE(newest.image(), LumbraFixture::picture(21));
     QCOMPARE(newest.takenAt, f.clock.wallNow());
   }
 
@@ -192,6 +192,51 @@ class TestLumbraSpice : public QObject {
     f.spice.setIsEnabled(false);
     f.spice.rest();
     QCOMPARE(changes.count(), 3);
+  }
+
+  // A copy of a shot (a view's row, a script's value) holds its picture only
+  // while the spice keeps the shot; the others keep theirs.
+  void aShotThatLeavesTakesItsPictureFromEveryCopy_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("forgotten") << "forget";
+    QTest::newRow("pushed out") << "push";
+    QTest::newRow("rested away") << "rest";
+  }
+  void aShotThatLeavesTakesItsPictureFromEveryCopy() {
+    QFETCH(QString, how);
+    LumbraFixture f;
+    const QUuid oldest = f.take(0);
+    const QUuid kept = f.take(1);
+    const Capture copy = *f.shot(oldest);
+    QSignalSpy changes(&f.spice, &LumbraSpice::capturesChanged);
+    QImage seenWhileAnnounced;
+    connect(&f.spice, &LumbraSpice::capturesChanged, this, [&] { seenWhileAnnounced = copy.image(); });
+    if (how == "forget") f.spice.forget(copy);
+    if (how == "push") {
+      for (int i = 0; i < LumbraSpice::capacity - 1; ++i) f.take(2 + i);
+    }
+    if (how == "rest") f.spice.rest();
+    QVERIFY(!f.shot(oldest));
+    QVERIFY(copy.image().isNull());
+    QCOMPARE(seenWhileAnnounced, LumbraFixture::picture(0));  // the views let go of it first
+    if (how != "rest") QCOMPARE(f.shot(kept)->image(), LumbraFixture::picture(1));
+    QVERIFY(changes.count() >= 1);
+  }
+
+  // Said like a failed launch: until the spice rests, and the next shot still comes.
+  void aShotThatCannotBeReadSaysWhy() {
+    LumbraFixture f;
+    QSignalSpy changes(&f.spice, &LumbraSpice::lastErrorChanged);
+    f.spice.captureScreen();
+    f.tool->spoil(0, QStringLiteral("it is not a regular file"));
+    QCOMPARE(f.spice.lastErrorText(), QString("The shot could not be read: it is not a regular file"));
+    QCOMPARE(f.spice.captureCount(), 0);
+    f.take(1);
+    QCOMPARE(f.spice.captureCount(), 1);
+    QCOMPARE(f.spice.lastErrorText(), QString("The shot could not be read: it is not a regular file"));
+    QCOMPARE(changes.count(), 1);
+    f.spice.rest();
+    QVERIFY(!f.spice.lastError());
   }
 
   void warmsUpOnceAProcessAtTheFirstSteep() {
@@ -358,38 +403,42 @@ class TestLumbraSpice : public QObject {
   }
 
   // The real screenshot tool, played by a script: a run that gives no
-  // picture adds nothing, and no run leaves a file behind.
+  // picture adds nothing, one that leaves a file that is no picture says so,
+  // and no run leaves a file behind.
   void runsThatGiveNoPictureAddNothingAndLeaveNoFile_data() {
     QTest::addColumn<QByteArray>("picture");
     QTest::addColumn<int>("status");
     QTest::addColumn<Ending>("ending");
     QTest::addColumn<int>("shots");
+    QTest::addColumn<bool>("said");
     const QByteArray red = png(LumbraFixture::picture(2));
-    QTest::newRow("a picture") << red << 0 << Ending::Exit << 1;
-    QTest::newRow("Escape") << QByteArray() << 1 << Ending::Exit << 0;
-    QTest::newRow("a crash after writing") << red << 0 << Ending::Crash << 0;
-    QTest::newRow("not a picture") << QByteArray("GIF89a, not really") << 0 << Ending::Exit << 0;
-    QTest::newRow("no file") << QByteArray() << 0 << Ending::Exit << 0;
+    QTest::newRow("a picture") << red << 0 << Ending::Exit << 1 << false;
+    QTest::newRow("Escape") << QByteArray() << 1 << Ending::Exit << 0 << false;
+    QTest::newRow("a crash after writing") << red << 0 << Ending::Crash << 0 << false;
+    QTest::newRow("not a picture") << QByteArray("GIF89a, not really") << 0 << Ending::Exit << 0 << true;
+    QTest::newRow("no file") << QByteArray() << 0 << Ending::Exit << 0 << false;
   }
   void runsThatGiveNoPictureAddNothingAndLeaveNoFile() {
     QFETCH(QByteArray, picture);
     QFETCH(int, status);
     QFETCH(Ending, ending);
     QFETCH(int, shots);
+    QFETCH(bool, said);
     FakeCaptureProgram program;
     program.behave(picture, status, ending);
     QTemporaryDir scratch;
-    auto* tool = new ProcessCaptureTool({program.folder()}, scratch.path());
+    auto* tool = new ProcessCaptureTool({}, {program.folder()}, scratch.path());
     LumbraFixture f;
-    LumbraSpice spice(f.context, LumbraParts{std::unique_ptr<CaptureTool>(tool), std::make_unique<FakeRecogniser>(),
-                                             std::make_unique<FakeSavePanel>()});
+    LumbraSpice spice(f.context, std::unique_ptr<CaptureTool>(tool), std::make_unique<FakeRecogniser>(),
+                      std::make_unique<FakeSavePanel>());
     QSignalSpy ended(tool, &CaptureTool::ended);
     spice.captureRegion();
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 10000);
     QCOMPARE(spice.captureCount(), shots);
-    if (shots) QCOMPARE(spice.captures().constFirst().image.convertToFormat(QImage::Format_RGB32), LumbraFixture::picture(2));
+    if (shots) QCOMPARE(spice.captures().constFirst().image().convertToFormat(QImage::Format_RGB32), LumbraFixture::picture(2));
     QCOMPARE(filesBelow(scratch.path()), QStringList());
-    QVERIFY(!spice.lastError());
+    QCOMPARE(spice.lastError().has_value(), said);
+    if (said) QVERIFY2(spice.lastError()->startsWith("The shot could not be read: "), qPrintable(*spice.lastError()));
   }
 };
 

@@ -6,11 +6,14 @@
 #include "spices/Lumbra/testing/FakeSavePanel.h"
 #include "spices/Lumbra/testing/TextPicture.h"
 
+#include <QFile>
 #include <QHash>
 #include <QLocale>
 #include <QMetaEnum>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
+
+#include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(Orvik_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Orvik_LumbraPlugin)
@@ -29,11 +32,9 @@ class Setup : public QuickTestSetup {
 
   Q_INVOKABLE LumbraSpice* makeSpice() {
     Fakes fakes{new FakeCaptureTool, new FakeRecogniser, new FakeSavePanel};
-    auto* spice = new LumbraSpice(context,
-                                  LumbraParts{std::unique_ptr<CaptureTool>(fakes.tool),
-                                              std::unique_ptr<Recogniser>(fakes.recogniser),
-                                              std::unique_ptr<SavePanel>(fakes.panel)},
-                                  this);
+    auto* spice = new LumbraSpice(context, std::unique_ptr<CaptureTool>(fakes.tool),
+                                  std::unique_ptr<Recogniser>(fakes.recogniser),
+                                  std::unique_ptr<SavePanel>(fakes.panel), this);
     fakes_.insert(spice, fakes);
     spice->setIsEnabled(true);
     spice->steep();
@@ -47,6 +48,41 @@ class Setup : public QuickTestSetup {
                  textPicture(drawn, {width, height}, QColor(0x202020), QColor(0xF4F1EC), 18));
     clock.advanceMs(61000);
     return spice->captures().constFirst().idText();
+  }
+  // `count` whole screens of 1920 × 1080, each read at once and found empty.
+  Q_INVOKABLE void takeScreens(LumbraSpice* spice, int count) {
+    const Fakes fakes = fakes_.value(spice);
+    for (int i = 0; i < count; ++i) {
+      QImage screen(1920, 1080, QImage::Format_RGB32);
+      screen.fill(QColor::fromHsv((i * 37) % 360, 120, 220));
+      spice->captureScreen();
+      fakes.tool->finish(int(fakes.tool->pending().size()) - 1, screen);
+      fakes.recogniser->answer(spice->captures().constFirst().id, {});
+    }
+  }
+  // Switches the spice off, as the stall does.
+  Q_INVOKABLE void rest(LumbraSpice* spice) {
+    spice->setIsEnabled(false);
+    spice->rest();
+  }
+  // Whether what the process holds says what it uses: AddressSanitizer keeps
+  // freed memory aside for a while.
+  Q_INVOKABLE bool memoryTells() const {
+#if defined(__SANITIZE_ADDRESS__)
+    return false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return false;
+#endif
+#endif
+    return true;
+  }
+  // What this process holds in memory, in MB.
+  Q_INVOKABLE double residentMb() const {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) return -1;
+    const QList<QByteArray> pages = statm.readAll().split(' ');
+    return pages.value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
   }
   // The recogniser's answer for the shot: `text`'s lines, or none for null.
   Q_INVOKABLE void answer(LumbraSpice* spice, const QString& id, const QVariant& text) {

@@ -1,4 +1,4 @@
-#include "spices/Lumbra/ProcessCaptureTool.h"
+#include "spices/Lumbra/linux/ProcessCaptureTool.h"
 #include "spices/Lumbra/testing/FakeCaptureProgram.h"
 
 #include <QBuffer>
@@ -13,10 +13,13 @@
 
 #include <cerrno>
 #include <memory>
+#include <optional>
 
 using Ending = FakeCaptureProgram::Ending;
+using Leftover = FakeCaptureProgram::Leftover;
 using Mode = CaptureTool::Mode;
 Q_DECLARE_METATYPE(FakeCaptureProgram::Ending)
+Q_DECLARE_METATYPE(std::optional<FakeCaptureProgram::Leftover>)
 
 namespace {
 
@@ -28,6 +31,26 @@ QByteArray png(const QSize& size, const QColor& colour) {
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "PNG");
   return bytes;
+}
+
+// The head of a PNG file that claims `size`, and the start of its pixels.
+QByteArray pngClaiming(const QSize& size) {
+  const auto bigEndian = [](quint32 v) {
+    const char bytes[] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    return QByteArray(bytes, 4);
+  };
+  const auto chunk = [&](const QByteArray& typeAndData) {
+    quint32 crc = 0xFFFFFFFF;
+    for (const char b : typeAndData) {
+      crc ^= quint8(b);
+      for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    return bigEndian(quint32(typeAndData.size() - 4)) + typeAndData + bigEndian(~crc);
+  };
+  return QByteArray("\x89PNG\r\n\x1a\n", 8) +
+         chunk("IHDR" + bigEndian(quint32(size.width())) + bigEndian(quint32(size.height())) +
+               QByteArray("\x08\x02\x00\x00\x00", 5)) +
+         chunk(QByteArray("IDAT\x78\x9c", 6)) + chunk("IEND");
 }
 
 bool processGone(qint64 pid) { return ::kill(static_cast<pid_t>(pid), 0) == -1 && errno == ESRCH; }
@@ -42,19 +65,21 @@ struct Fixture {
   QTemporaryDir scratchParentHolder;
   QString scratchParent = QDir(scratchParentHolder.path()).filePath(QStringLiteral("with space; $(touch gotcha) *"));
   std::unique_ptr<ProcessCaptureTool> tool;
-  std::unique_ptr<QSignalSpy> captured, failed, ended;
+  std::stop_source quit;
+  std::unique_ptr<QSignalSpy> captured, failed, unreadable, ended;
 
   explicit Fixture(const QStringList& names = {QStringLiteral("maim")}) : program(names) {
     QDir().mkpath(scratchParent);
-    tool = std::make_unique<ProcessCaptureTool>(QStringList{program.folder()}, scratchParent);
+    tool = std::make_unique<ProcessCaptureTool>(quit.get_token(), QStringList{program.folder()}, scratchParent);
     captured = std::make_unique<QSignalSpy>(tool.get(), &CaptureTool::captured);
     failed = std::make_unique<QSignalSpy>(tool.get(), &CaptureTool::failedToStart);
+    unreadable = std::make_unique<QSignalSpy>(tool.get(), &CaptureTool::failedToRead);
     ended = std::make_unique<QSignalSpy>(tool.get(), &CaptureTool::ended);
   }
   // Starts a run; nothing may be reported before the event loop runs.
   bool start(Mode mode = Mode::Region) {
     tool->capture(mode);
-    return captured->isEmpty() && failed->isEmpty() && ended->isEmpty();
+    return captured->isEmpty() && failed->isEmpty() && unreadable->isEmpty() && ended->isEmpty();
   }
   bool runStarted(int count = 1) {
     return QTest::qWaitFor([&] { return program.runs().size() >= count; }, 10000);
@@ -67,32 +92,52 @@ struct Fixture {
 class TestProcessCaptureTool : public QObject {
   Q_OBJECT
  private slots:
+  // `problem`: what the reason for a file that is no picture says; none
+  // when there is nothing to say.
   void endsEveryWay_data() {
     QTest::addColumn<QByteArray>("picture");
     QTest::addColumn<int>("status");
     QTest::addColumn<Ending>("ending");
+    QTest::addColumn<std::optional<Leftover>>("leftover");
     QTest::addColumn<bool>("shot");
+    QTest::addColumn<QString>("problem");
     const QByteArray red = png({64, 48}, Qt::red);
-    QTest::newRow("a picture") << red << 0 << Ending::Exit << true;
-    QTest::newRow("Escape: status 1, no file") << QByteArray() << 1 << Ending::Exit << false;
-    QTest::newRow("a picture, but status 1") << red << 1 << Ending::Exit << false;
-    QTest::newRow("status 0, no file") << QByteArray() << 0 << Ending::Exit << false;
-    QTest::newRow("status 0, not a picture") << QByteArray("not a picture\n") << 0 << Ending::Exit << false;
-    QTest::newRow("a half-written picture") << red.left(red.size() / 2) << 0 << Ending::Exit << false;
-    QTest::newRow("a crash after writing") << red << 0 << Ending::Crash << false;
+    const std::optional<Leftover> picture;
+    QTest::newRow("a picture") << red << 0 << Ending::Exit << picture << true << "";
+    QTest::newRow("Escape: status 1, no file") << QByteArray() << 1 << Ending::Exit << picture << false << "";
+    QTest::newRow("a picture, but status 1") << red << 1 << Ending::Exit << picture << false << "";
+    QTest::newRow("status 0, no file") << QByteArray() << 0 << Ending::Exit << picture << false << "";
+    QTest::newRow("a crash after writing") << red << 0 << Ending::Crash << picture << false << "";
+    QTest::newRow("status 0, not a picture") << QByteArray("not a picture\n") << 0 << Ending::Exit << picture << false
+                                             << "Unsupported image format";
+    QTest::newRow("a half-written picture") << red.left(red.size() / 2) << 0 << Ending::Exit << picture << false
+                                            << "Unable to read image data";
+    QTest::newRow("30000 × 30000 pixels") << pngClaiming({30000, 30000}) << 0 << Ending::Exit << picture << false
+                                          << "the picture is 30000 × 30000 pixels, more than can be held";
+    QTest::newRow("an empty file") << red << 0 << Ending::Exit << std::optional(Leftover::EmptyFile) << false
+                                   << "the file is empty";
+    QTest::newRow("a pipe") << red << 0 << Ending::Exit << std::optional(Leftover::Pipe) << false
+                            << "it is not a regular file";
+    QTest::newRow("a link to a picture") << red << 0 << Ending::Exit << std::optional(Leftover::Link) << false
+                                         << "it is a symbolic link";
   }
   void endsEveryWay() {
     QFETCH(QByteArray, picture);
     QFETCH(int, status);
     QFETCH(Ending, ending);
+    QFETCH(std::optional<Leftover>, leftover);
     QFETCH(bool, shot);
+    QFETCH(QString, problem);
     Fixture f;
     f.program.behave(picture, status, ending);
+    if (leftover) f.program.leave(*leftover);
     QVERIFY(f.start());
     QTRY_COMPARE_WITH_TIMEOUT(f.ended->count(), 1, 10000);
     QCOMPARE(f.captured->count(), shot ? 1 : 0);
     if (shot) QCOMPARE(f.captured->first().first().value<QImage>().pixelColor(10, 10), QColor(Qt::red));
     QCOMPARE(f.failed->count(), 0);
+    QCOMPARE(f.unreadable->count(), problem.isEmpty() ? 0 : 1);
+    if (!problem.isEmpty()) QCOMPARE(f.unreadable->first().first().toString(), problem);
 
     // The file was named for this run, in a private folder, and left to the
     // program to make; it is gone however the run ended.
@@ -104,9 +149,26 @@ class TestProcessCaptureTool : public QObject {
              qPrintable(file.fileName()));
     QCOMPARE(QFileInfo(file.absolutePath()).permissions(), ownerOnly);
     QCOMPARE(QFileInfo(file.absolutePath()).absolutePath(), f.scratchParent);
-    QVERIFY(!file.exists());
+    QVERIFY(!file.exists() && !file.isSymLink());
     QTest::qWait(0);
     QCOMPARE(f.ended->count(), 1);
+  }
+
+  // A run that leaves a pipe holds up neither the next run nor the end.
+  void aPipeHoldsUpNothing() {
+    Fixture f;
+    f.program.leave(Leftover::Pipe);
+    f.start(Mode::Screen);
+    QTRY_COMPARE_WITH_TIMEOUT(f.ended->count(), 1, 10000);
+    f.program.behave(png({8, 8}, Qt::blue));
+    f.start(Mode::Screen);
+    QTRY_COMPARE_WITH_TIMEOUT(f.ended->count(), 2, 10000);
+    QCOMPARE(f.unreadable->count(), 1);
+    QCOMPARE(f.captured->count(), 1);
+    f.program.leave(Leftover::Pipe);
+    f.start(Mode::Screen);
+    QTRY_COMPARE_WITH_TIMEOUT(f.program.runs().size(), 3, 10000);
+    f.tool.reset();  // whether or not its file is being looked at
   }
 
   void startsTheFirstProgramThereIsWithoutAShell_data() {
@@ -179,7 +241,7 @@ class TestProcessCaptureTool : public QObject {
       f.tool.reset();
       QVERIFY(!QFileInfo::exists(QFileInfo(run.file()).absolutePath()));
     } else {
-      f.tool->endAll();
+      f.quit.request_stop();
     }
     QVERIFY(processGone(run.pid));
     QVERIFY(!QFileInfo::exists(run.file()));
@@ -217,7 +279,7 @@ class TestProcessCaptureTool : public QObject {
     }
     FakeCaptureProgram program;
     program.behave({}, 1);
-    ProcessCaptureTool tool({program.folder()});
+    ProcessCaptureTool tool({}, {program.folder()});
     QSignalSpy ended(&tool, &CaptureTool::ended);
     tool.capture(Mode::Screen);
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 10000);

@@ -1,4 +1,4 @@
-#include "spices/Lumbra/TesseractRecogniser.h"
+#include "spices/Lumbra/linux/TesseractRecogniser.h"
 #include "spices/Lumbra/testing/TextPicture.h"
 
 #include <QDir>
@@ -118,21 +118,37 @@ class TestTesseractRecogniser : public QObject {
     QCOMPARE(worked, TesseractRecogniser::concurrency);
   }
 
+  // Going away while shots are being read stops the readers: the shot being
+  // read ends at its next word, the others are dropped, and nobody is told.
   void canGoWhileReading() {
     const QImage picture = textPicture(longPage(30), {1280, 800}, Qt::black, Qt::white);
     auto recogniser = std::make_unique<TesseractRecogniser>();
-    QSignalSpy gone(recogniser.get(), &Recogniser::recognised);
-    for (int i = 0; i < 6; ++i) recogniser->recognise(QUuid::createUuid(), picture);
-    QTest::qWait(50);
-    recogniser.reset();
-    // The next recogniser's shot is read once the readers are done with the
-    // first one's, which ended on their own, with nobody to tell.
-    TesseractRecogniser next;
-    QSignalSpy spy(&next, &Recogniser::recognised);
-    next.recognise(QUuid::createUuid(), textPicture({"After the others"}, {320, 60}, Qt::black, Qt::white));
+    QSignalSpy spy(recogniser.get(), &Recogniser::recognised);
+    // Loaded first, so that the processor time the readers spend next is reading.
+    recogniser->recognise(QUuid::createUuid(), textPicture({"Loaded"}, {320, 60}, Qt::black, Qt::white));
     QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 60000);
-    QCOMPARE(spy.first()[1].toStringList(), QStringList{"After the others"});
-    QCOMPARE(gone.count(), 0);
+    const int readerNiceness = getpriority(PRIO_PROCESS, 0) + TesseractRecogniser::niceness;
+    const auto readerTicks = [readerNiceness] {
+      qint64 ticks = 0;
+      for (const ThreadStat& s : threadStats()) {
+        if (s.niceness == readerNiceness) ticks += s.userTicks;
+      }
+      return ticks;
+    };
+    const qint64 loaded = readerTicks();
+    for (int i = 0; i < 6; ++i) recogniser->recognise(QUuid::createUuid(), picture);
+    QTRY_VERIFY_WITH_TIMEOUT(readerTicks() - loaded >= 3, 60000);
+    recogniser.reset();
+    QCOMPARE(spy.count(), 1);
+    QCoreApplication::processEvents();  // an answer posted before it went would come now
+    QCOMPARE(spy.count(), 1);
+    // Its readers have ended with it.
+    QCOMPARE(threadNiceness().count(readerNiceness), 0);
+    TesseractRecogniser next;
+    QSignalSpy nextSpy(&next, &Recogniser::recognised);
+    next.recognise(QUuid::createUuid(), textPicture({"After the others"}, {320, 60}, Qt::black, Qt::white));
+    QTRY_COMPARE_WITH_TIMEOUT(nextSpy.count(), 1, 60000);
+    QCOMPARE(nextSpy.first()[1].toStringList(), QStringList{"After the others"});
   }
 };
 

@@ -1,4 +1,4 @@
-#include "spices/Lumbra/TextEngine.h"
+#include "spices/Lumbra/linux/TextEngine.h"
 #include "spices/Lumbra/testing/TextPicture.h"
 
 #include <QGuiApplication>

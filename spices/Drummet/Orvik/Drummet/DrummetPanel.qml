@@ -119,6 +119,18 @@ ColumnLayout {
         }
     }
 
+    // What the last move could not do, until the next scan or move.
+    Text {
+        objectName: "refusal"
+        visible: root.hasFindings && root.spice.refusal.length > 0
+        Layout.fillWidth: true
+        text: root.spice.refusal
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.pixelSize: Orvik.caption
+        color: Orvik.malai
+    }
+
     // Its own scroller, about as tall as the window allows, so only the rows
     // in sight are made.
     ListView {

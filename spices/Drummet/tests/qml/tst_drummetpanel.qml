@@ -234,6 +234,37 @@ Item {
             verify(!reclaimed.visible)
         }
 
+        // What the Trash refused is told under the action bar, as plain text,
+        // with the first reason, until the next scan or move.
+        function test_refusalIsTold_data() {
+            return [
+                { tag: "one", refused: [[".cache/thumbnails", "NoSpace"]],
+                  says: "1 item could not be moved to the Trash: no space left on the device." },
+                { tag: "two, the first one's reason", refused: [[".var/app/org.example.Gone", "ReadOnly"], ["Videos/film.mkv", "Changed"]],
+                  says: "2 items could not be moved to the Trash: changed since the scan." },
+                { tag: "none", refused: [], says: "" }
+            ]
+        }
+        function test_refusalIsTold(data) {
+            const panel = makePanel()
+            scanned(panel, threeKinds)
+            for (const [path, why] of data.refused)
+                rig.refuse(path, why)
+            const line = findChild(panel, "refusal")
+            verify(!line.visible)
+            moved(panel)
+            compare(line.text, data.says)
+            compare(line.visible, data.says !== "")
+            compare(line.textFormat, Text.PlainText)
+            compare(rows(panel).length, data.refused.length)
+            if (data.refused.length === 0)
+                return
+            verify(line.y > findChild(panel, "actions").y)
+            verify(line.y < findChild(panel, "list").y)
+            scanned(panel, threeKinds)
+            verify(!line.visible)
+        }
+
         // Only the checkbox chooses; the row stays the same row, hover and all.
         function test_checkboxToggles() {
             const panel = makePanel()

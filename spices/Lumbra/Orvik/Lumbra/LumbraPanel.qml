@@ -61,7 +61,7 @@ ColumnLayout {
 
     Rectangle {
         objectName: "empty"
-        visible: root.spice.captureCount === 0
+        visible: shots.count === 0
         Layout.fillWidth: true
         Layout.minimumHeight: 260
         implicitHeight: emptyWords.implicitHeight
@@ -102,7 +102,7 @@ ColumnLayout {
     ListView {
         id: list
         objectName: "list"
-        visible: root.spice.captureCount > 0
+        visible: shots.count > 0
         Layout.fillWidth: true
         implicitHeight: Math.min(contentHeight, Math.max(280, (Window.height > 0 ? Window.height : 600) - 220))
         spacing: 10

@@ -166,6 +166,44 @@ Item {
             tryCompare(textPanel, "height", 0)
         }
 
+        // A shot's picture goes with the shot: past the twenty kept, more shots
+        // cost nothing, closing the pane keeps nothing of theirs, and resting
+        // gives back what the shots held.
+        function test_shotsGiveTheirMemoryBack() {
+            if (!rig.memoryTells())
+                skip("AddressSanitizer keeps freed memory aside")
+            const screen = 1920 * 1080 * 4 / (1024 * 1024)
+            const panel = makePanel()
+            const spice = panel.spice
+            const list = findChild(panel, "list")
+            const before = rig.residentMb()
+            const takeShown = (count) => {
+                for (let i = 0; i < count; i += 5) {
+                    rig.takeScreens(spice, 5)
+                    waitForRendering(list)
+                    list.positionViewAtEnd()
+                    waitForRendering(list)
+                    list.positionViewAtBeginning()
+                }
+                wait(0)
+                return rig.residentMb()
+            }
+            const twenty = takeShown(20)
+            const sixty = takeShown(40)
+            panel.destroy()
+            wait(0)
+            const closed = rig.residentMb()
+            rig.rest(spice)
+            wait(0)
+            const rested = rig.residentMb()
+            const figures = `${before} MB at first, ${twenty} MB after 20 shots, ${sixty} MB after 60, `
+                          + `${closed} MB once closed, ${rested} MB once rested`
+            verify(twenty - before >= 20 * screen - 4 * screen, figures)
+            verify(sixty - twenty < 3 * screen, figures)
+            verify(closed - sixty < screen, figures)
+            verify(rested - before < 3 * screen, figures)
+        }
+
         // Hovering a capture button fills it with the spice's colour and
         // darkens its title; a small button only lightens.
         function test_hover() {

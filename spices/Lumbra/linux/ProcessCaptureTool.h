@@ -1,15 +1,17 @@
 #pragma once
 
+#include "kit/Workers.h"
 #include "spices/Lumbra/CaptureTool.h"
 
 #include <QImage>
 #include <QList>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 
-class Handback;
 class QProcess;
 class QTemporaryDir;
 
@@ -27,9 +29,12 @@ struct CaptureProgram {
   static QStringList arguments(Kind kind, CaptureTool::Mode mode, const QString& file);
 };
 
-// The picture a run left in `file`; a null image when there is none or it does
-// not decode. The file is removed either way.
-QImage takeShot(const QString& file);
+// What a run left in its file: the picture, or why there is none. Neither
+// when there was no file at all (the user cancelled) or reading was stopped.
+struct TakenShot {
+  QImage image;
+  QString problem;
+};
 
 // Runs the screenshot program as a child process, without a shell, once per
 // shot. Each run's picture goes to a file of an unguessable name in a private
@@ -40,9 +45,11 @@ QImage takeShot(const QString& file);
 class ProcessCaptureTool final : public CaptureTool {
   Q_OBJECT
  public:
-  // `searchPaths`: where the program is looked for (empty: PATH); `scratchParent`:
-  // where the private folder is made (empty: $XDG_RUNTIME_DIR, else the temporary directory).
-  explicit ProcessCaptureTool(QStringList searchPaths = {}, QString scratchParent = {}, QObject* parent = nullptr);
+  // `quit` ends every run still under way; `searchPaths`: where the program is
+  // looked for (empty: PATH); `scratchParent`: where the private folder is
+  // made (empty: $XDG_RUNTIME_DIR, else the temporary directory).
+  explicit ProcessCaptureTool(std::stop_token quit = {}, QStringList searchPaths = {}, QString scratchParent = {},
+                              QObject* parent = nullptr);
   ~ProcessCaptureTool() override;
 
   void capture(Mode mode) override;
@@ -50,6 +57,12 @@ class ProcessCaptureTool final : public CaptureTool {
   // Ends every run still under way and removes its file, reporting nothing;
   // also done at quit and when the tool is destroyed.
   void endAll();
+
+  // The picture a run left in `file`, which is removed either way. Only a
+  // regular file no larger than the image reader may hold is read, and
+  // nothing the program left there can make the read wait: a pipe, a device
+  // or a link in its place is refused. Gives up once `stop` fires.
+  static TakenShot takeShot(const QString& file, std::stop_token stop = {});
 
  private:
   struct Run {
@@ -68,4 +81,8 @@ class ProcessCaptureTool final : public CaptureTool {
   std::unique_ptr<QTemporaryDir> scratch_;
   QList<Run> runs_;
   std::shared_ptr<Handback> handback_;
+  // One thread, so shots come back in the order their programs exited; gone
+  // before the scratch folder, whose files it reads.
+  Workers decoder_;
+  std::optional<std::stop_callback<std::function<void()>>> onQuit_;
 };

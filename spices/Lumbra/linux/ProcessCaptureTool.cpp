@@ -1,7 +1,6 @@
-#include "spices/Lumbra/ProcessCaptureTool.h"
+#include "spices/Lumbra/linux/ProcessCaptureTool.h"
 
-#include "kit/Workers.h"
-
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,10 +8,14 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <QUuid>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 
 namespace {
 
@@ -28,22 +31,64 @@ const std::array<std::array<QStringList, 3>, 2>& argumentTable() {
   return table;
 }
 
-// Decodes pictures off the main thread. One thread, so shots come back in the
-// order their programs exited; it outlives every tool, so going never waits.
-QThreadPool& decoder() {
-  struct Pool : QThreadPool {
-    Pool() { setMaxThreadCount(1); }
-  };
-  static Pool pool;
-  return pool;
+// The most the image reader holds of one picture, in bytes: no file larger
+// than that can be a picture it takes.
+qint64 allocationLimit() {
+  const int mb = QImageReader::allocationLimit();
+  return qint64(mb > 0 ? mb : 256) * 1024 * 1024;
+}
+
+struct Closing {
+  int fd;
+  ~Closing() { ::close(fd); }
+};
+
+// The whole file, or why not: never follows a link, never waits on a pipe.
+TakenShot readFile(const QString& file, QByteArray& bytes, const std::stop_token& stop) {
+  const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return {};  // no picture taken
+    if (errno == ELOOP) return {{}, ProcessCaptureTool::tr("it is a symbolic link")};
+    return {{}, qt_error_string(errno)};
+  }
+  const Closing closing{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return {{}, qt_error_string(errno)};
+  if (!S_ISREG(info.st_mode)) return {{}, ProcessCaptureTool::tr("it is not a regular file")};
+  if (info.st_size == 0) return {{}, ProcessCaptureTool::tr("the file is empty")};
+  if (info.st_size > allocationLimit()) {
+    return {{}, ProcessCaptureTool::tr("the file is larger than %1 MB").arg(allocationLimit() / (1024 * 1024))};
+  }
+  bytes.resize(qsizetype(info.st_size));
+  qsizetype got = 0;
+  while (got < bytes.size()) {
+    if (stop.stop_requested()) return {};
+    const ssize_t n = ::read(fd, bytes.data() + got, size_t(qMin<qsizetype>(bytes.size() - got, 1 << 20)));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return {{}, qt_error_string(errno)};
+    if (n == 0) break;  // shorter than it was: what is there is decoded
+    got += n;
+  }
+  bytes.resize(got);
+  return {};
 }
 
 }  // namespace
 
-QImage takeShot(const QString& file) {
-  const QImage image = QImageReader(file).read();
+TakenShot ProcessCaptureTool::takeShot(const QString& file, std::stop_token stop) {
+  QByteArray bytes;
+  TakenShot shot = readFile(file, bytes, stop);
   QFile::remove(file);
-  return image;
+  if (bytes.isEmpty() || stop.stop_requested()) return shot;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  const QSize size = reader.size();
+  if (size.isValid() && qint64(size.width()) * size.height() * 4 > allocationLimit()) {
+    return {{}, tr("the picture is %1 × %2 pixels, more than can be held").arg(size.width()).arg(size.height())};
+  }
+  if (!reader.read(&shot.image)) return {{}, reader.errorString()};
+  return shot;
 }
 
 QString CaptureProgram::name() const {
@@ -65,17 +110,21 @@ QStringList CaptureProgram::arguments(Kind kind, CaptureTool::Mode mode, const Q
   return args;
 }
 
-ProcessCaptureTool::ProcessCaptureTool(QStringList searchPaths, QString scratchParent, QObject* parent)
+ProcessCaptureTool::ProcessCaptureTool(std::stop_token quit, QStringList searchPaths, QString scratchParent,
+                                       QObject* parent)
     : CaptureTool(parent),
       searchPaths_(std::move(searchPaths)),
       scratchParent_(std::move(scratchParent)),
-      handback_(Handback::to(this)) {
-  if (auto* app = QCoreApplication::instance()) {
-    connect(app, &QCoreApplication::aboutToQuit, this, &ProcessCaptureTool::endAll);
-  }
+      handback_(Handback::to(this)),
+      decoder_(1, quit) {
+  // A selection still waiting ends with the program; quit fires on the main thread.
+  onQuit_.emplace(std::move(quit), std::function<void()>([this] {
+                    QMetaObject::invokeMethod(this, &ProcessCaptureTool::endAll, Qt::AutoConnection);
+                  }));
 }
 
 ProcessCaptureTool::~ProcessCaptureTool() {
+  onQuit_.reset();
   handback_->close();
   endAll();
 }
@@ -140,10 +189,14 @@ void ProcessCaptureTool::exited(QProcess* process, bool succeeded) {
     emit ended();
     return;
   }
-  decoder().start([handback = handback_, self = this, file = *file] {
-    const QImage image = takeShot(file);
-    handback->post([self, image] {
-      if (!image.isNull()) emit self->captured(image);
+  decoder_.run([handback = handback_, self = this, file = *file](std::stop_token stop) {
+    const TakenShot shot = takeShot(file, stop);
+    handback->post([self, shot] {
+      if (!shot.image.isNull()) {
+        emit self->captured(shot.image);
+      } else if (!shot.problem.isEmpty()) {
+        emit self->failedToRead(shot.problem);
+      }
       emit self->ended();
     });
   });

@@ -1,4 +1,4 @@
-#include "spices/Lumbra/FileDialogSavePanel.h"
+#include "spices/Lumbra/linux/FileDialogSavePanel.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,18 +1,16 @@
-#include "spices/Lumbra/TesseractRecogniser.h"
+#include "spices/Lumbra/linux/TesseractRecogniser.h"
 
 #include "kit/Workers.h"
-#include "spices/Lumbra/TextEngine.h"
+#include "spices/Lumbra/linux/TextEngine.h"
 
-#include <QThreadPool>
 #include <QWaitCondition>
 
 #include <leptonica/allheaders.h>
 #include <omp.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <numeric>
 #include <vector>
 
@@ -91,26 +89,8 @@ class SharedShot {
   size_t done_ = 0;
 };
 
-// The readers' threads, outliving every recogniser: a job still running when
-// its recogniser goes ends on its own, and at exit the pool waits for it
-// before Tesseract itself is unloaded.
-QThreadPool& readers() {
-  struct Pool : QThreadPool {
-    Pool() { setMaxThreadCount(TesseractRecogniser::concurrency); }
-  };
-  static Pool pool;
-  return pool;
-}
-
 // Run on the readers' threads at the start of every job.
 void settleThread() {
-  // Linux gives every thread its own nice value; once raised it cannot be
-  // lowered again, so it is raised once.
-  thread_local bool lowered = false;
-  if (!lowered) {
-    lowered = true;
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), getpriority(PRIO_PROCESS, 0) + TesseractRecogniser::niceness);
-  }
   // One thread per shot. OMP_THREAD_LIMIT is read only when the library
   // loads, and Tesseract asks for four threads by name in its LSTM loops,
   // which overrides omp_set_num_threads: only no nesting level keeps them out.
@@ -120,28 +100,40 @@ void settleThread() {
 
 }  // namespace
 
-TesseractRecogniser::TesseractRecogniser(QObject* parent)
-    : Recogniser(parent), engines_(std::make_shared<Engines>()), handback_(Handback::to(this)) {}
+TesseractRecogniser::TesseractRecogniser(std::stop_token quit, QObject* parent)
+    : Recogniser(parent),
+      engines_(std::make_shared<Engines>()),
+      handback_(Handback::to(this)),
+      readers_(concurrency, std::move(quit), niceness) {}
 
-TesseractRecogniser::~TesseractRecogniser() {
-  engines_->cancelled = true;
-  handback_->close();
-}
+TesseractRecogniser::~TesseractRecogniser() { handback_->close(); }
+
+namespace {
+
+// Tesseract gives up at a flag it looks at between words: the flag follows the
+// readers' stop, which fires as the recogniser goes or the program quits.
+struct StopReading {
+  std::stop_callback<std::function<void()>> onStop;
+  StopReading(const std::stop_token& stop, std::atomic<bool>& cancelled)
+      : onStop(stop, std::function<void()>([&cancelled] { cancelled = true; })) {}
+};
+
+}  // namespace
 
 void TesseractRecogniser::warmUp() {
   if (std::exchange(warming_, true)) return;
-  // Behind any shot already waiting.
-  readers().start(
-      [engines = engines_] {
-        if (engines->cancelled) return;
-        settleThread();
-        engines->give(engines->take());
-      },
-      -1);
+  readers_.run([engines = engines_](std::stop_token stop) {
+    const StopReading stopping(stop, engines->cancelled);
+    if (engines->cancelled) return;
+    settleThread();
+    engines->give(engines->take());
+  });
 }
 
 void TesseractRecogniser::recognise(const QUuid& id, const QImage& image) {
-  readers().start([engines = engines_, handback = handback_, self = this, id, image] {
+  readers_.run([engines = engines_, handback = handback_, readers = &readers_, self = this, id,
+                image](std::stop_token stop) {
+    const StopReading stopping(stop, engines->cancelled);
     if (engines->cancelled) return;
     settleThread();
     QStringList lines;
@@ -151,8 +143,10 @@ void TesseractRecogniser::recognise(const QUuid& id, const QImage& image) {
         auto shot = std::make_shared<SharedShot>(engine->findLines(image));
         // A reader that comes free while the lines are being read joins in;
         // one that comes later, or after other shots, finds nothing left.
+        // The pool outlives every job it runs, this one too.
         if (!shot->allTaken()) {
-          readers().start([engines, shot] {
+          readers->run([engines, shot](std::stop_token helperStop) {
+            const StopReading helperStopping(helperStop, engines->cancelled);
             if (engines->cancelled || shot->allTaken()) return;
             settleThread();
             if (auto helper = engines->take()) {
