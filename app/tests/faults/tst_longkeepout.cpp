@@ -71,6 +71,8 @@ class TestLongKeepOut : public QObject {
     QVERIFY(few > 0);
     const qint64 many = paneMemoryKb(20000);
     QVERIFY(many > 0);
+    // AddressSanitizer keeps freed memory aside: there the turns alone are checked.
+    if (sanitizedPace > 1) return;
     QVERIFY2(many - few < 30 * 1024, qPrintable(QStringLiteral("%1 KB more").arg(many - few)));
   }
 };
