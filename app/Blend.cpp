@@ -5,6 +5,7 @@
 #include "spices/Crimble/CrimbleSpice.h"
 #include "spices/Crimble/linux/QuickPanelHost.h"
 #include "spices/Drummet/DrummetSpice.h"
+#include "spices/Drummet/linux/HomeScanSource.h"
 #include "spices/Hesk/HeskSpice.h"
 #include "spices/Hesk/linux/LinuxBatterySource.h"
 #include "spices/Lumbra/LumbraSpice.h"
@@ -26,7 +27,7 @@ std::unique_ptr<Stall> Blend::build(const Context& context) {
   stall->add(new OstrelSpice(context));
   stall->add(new PellowSpice(context, std::make_unique<VitalsReader>()));
   stall->add(new HeskSpice(context, std::make_unique<LinuxBatterySource>()));
-  stall->add(new DrummetSpice(context));
+  stall->add(new DrummetSpice(context, std::make_unique<HomeScanSource>(context.environment)));
   stall->add(new LumbraSpice(context, std::make_unique<ProcessCaptureTool>(context.quit),
                              std::make_unique<TesseractRecogniser>(context.quit),
                              std::make_unique<FileDialogSavePanel>()));

@@ -6,6 +6,7 @@
 #include "kit/Orvik.h"
 #include "kit/QmlSetup.h"
 #include "kit/Stall.h"
+#include "kit/ViewWindow.h"
 #include "platform/StatusBar.h"
 
 #include <QCoreApplication>
@@ -16,8 +17,6 @@
 #include <QMouseEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickView>
-#include <QQmlError>
 #include <QScreen>
 #include <QTimer>
 
@@ -31,9 +30,12 @@ QUrl shellView(const char* name) {
 
 // A view that does not load would open as a blank window: say so loudly
 // (tests make critical messages fatal).
-void reportFailure(const QQuickView& view) {
-  const QString failure = QuickShellWindows::loadFailure(view);
-  if (!failure.isEmpty()) qCritical("Orvik: a window's view did not load: %s", qPrintable(failure));
+void reportFailure(ViewWindow& view) {
+  const auto report = [&view] {
+    if (!view.failure().isEmpty()) qCritical("Orvik: a window's view did not load: %s", qPrintable(view.failure()));
+  };
+  if (view.isBuilt()) report();
+  else QObject::connect(&view, &ViewWindow::built, &view, report);
 }
 
 QScreen* screenFor(const QPoint& point) {
@@ -44,36 +46,39 @@ QScreen* screenFor(const QPoint& point) {
 // A titled window over one view, in the dark scheme, centred when first shown.
 class QuickWindow : public ShellWindow {
  public:
-  QuickWindow(QQmlEngine* engine, const QUrl& source, const QVariantMap& properties) : view_(engine, nullptr) {
-    view_.setColor(Orvik::stall());
-    view_.setResizeMode(QQuickView::SizeRootObjectToView);
-    view_.setInitialProperties(properties);
-    view_.setSource(source);
+  QuickWindow(QQmlEngine* engine, const QUrl& source, const QVariantMap& properties)
+      : view_(engine, source, properties) {
     reportFailure(view_);
+    view_.setColor(Orvik::stall());
     connect(&view_, &QWindow::visibleChanged, this, [this](bool visible) {
       if (!visible) emit closed();
     });
   }
 
   void present() override {
-    if (!placed_) {
-      placed_ = true;
-      QScreen* screen = screenFor(QCursor::pos());
-      QRect frame(QPoint(), view_.size());
-      frame.moveCenter(screen->availableGeometry().center());
-      view_.setScreen(screen);
-      view_.setPosition(frame.topLeft());
-    }
-    view_.show();
-    view_.raise();
-    view_.requestActivate();
+    view_.open([this] {
+      if (!placed_) {
+        placed_ = true;
+        QScreen* screen = screenFor(QCursor::pos());
+        QRect frame(QPoint(), view_.size());
+        frame.moveCenter(screen->availableGeometry().center());
+        view_.setScreen(screen);
+        view_.setPosition(frame.topLeft());
+      }
+      view_.show();
+      view_.raise();
+      view_.requestActivate();
+    });
   }
-  void close() override { view_.close(); }
-  bool isShown() const override { return view_.isVisible(); }
-  QQuickView& view() { return view_; }
+  void close() override {
+    if (view_.cancelOpening()) emit closed();
+    else view_.close();
+  }
+  bool isShown() const override { return view_.isVisible() || view_.isOpening(); }
+  ViewWindow& view() { return view_; }
 
  private:
-  QQuickView view_;
+  ViewWindow view_;
   bool placed_ = false;
 };
 
@@ -83,15 +88,12 @@ class QuickWindow : public ShellWindow {
 // still takes keys, and closes on Escape and on a press outside it.
 class QuickPopover final : public Popover {
  public:
-  QuickPopover(QQmlEngine* engine, const QVariantMap& properties) : view_(engine, nullptr) {
+  QuickPopover(QQmlEngine* engine, const QVariantMap& properties) : view_(engine, shellView("MenuPanel"), properties) {
+    reportFailure(view_);
     view_.setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
     view_.setTitle(QObject::tr("Orvik"));
     view_.setColor(Orvik::kettle());
-    view_.setResizeMode(QQuickView::SizeRootObjectToView);
     view_.resize(size);
-    view_.setInitialProperties(properties);
-    view_.setSource(shellView("MenuPanel"));
-    reportFailure(view_);
     view_.installEventFilter(this);
     connect(&view_, &QWindow::visibleChanged, this, [this](bool visible) {
       if (visible) return;
@@ -103,25 +105,30 @@ class QuickPopover final : public Popover {
     connect(&grabber_, &QTimer::timeout, this, &QuickPopover::grab);
   }
 
-  QQuickView& view() { return view_; }
+  ViewWindow& view() { return view_; }
 
   void presentAt(const QRect& anchor) override {
+    // Placed where the click was, however long the view takes to be made.
     const QPoint pointer = QCursor::pos();
     QScreen* screen = screenFor(anchor.isEmpty() ? pointer : anchor.center());
-    view_.setScreen(screen);
-    view_.setPosition(popoverPosition(anchor, size, screen->availableGeometry(), pointer));
-    view_.show();
-    view_.raise();
-    // X grants a grab only once the window manager has mapped the window:
-    // ask until it does (a second at most).
-    grabAttempts_ = 0;
-    grabber_.start();
+    const QPoint at = popoverPosition(anchor, size, screen->availableGeometry(), pointer);
+    view_.open([this, screen = QPointer<QScreen>(screen), at] {
+      if (screen) view_.setScreen(screen);
+      view_.setPosition(at);
+      view_.show();
+      view_.raise();
+      // X grants a grab only once the window manager has mapped the window:
+      // ask until it does (a second at most).
+      grabAttempts_ = 0;
+      grabber_.start();
+    });
   }
   void close() override {
     grabber_.stop();
-    if (view_.isVisible()) view_.hide();
+    if (view_.cancelOpening()) emit closed();
+    else if (view_.isVisible()) view_.hide();
   }
-  bool isShown() const override { return view_.isVisible(); }
+  bool isShown() const override { return view_.isVisible() || view_.isOpening(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -150,7 +157,7 @@ class QuickPopover final : public Popover {
     if (view_.setMouseGrabEnabled(true) && view_.setKeyboardGrabEnabled(true)) grabber_.stop();
   }
 
-  QQuickView view_;
+  ViewWindow view_;
   QTimer grabber_;
   int grabAttempts_ = 0;
 };
@@ -160,7 +167,7 @@ class QuickPopover final : public Popover {
 // the window has opened and moves it with its panel, and says neither.
 class TrayWatch final : public QObject {
  public:
-  TrayWatch(QQuickView& view, StatusItem* icon, OnboardingActions* actions, Clock* clock)
+  TrayWatch(QWindow& view, StatusItem* icon, OnboardingActions* actions, Clock* clock)
       : QObject(actions), icon_(icon), actions_(actions) {
     look();
     connect(&view, &QWindow::visibleChanged, this, [this, clock](bool shown) {
@@ -204,7 +211,7 @@ QQmlEngine* QuickShellWindows::engine() {
 }
 
 void QuickShellWindows::releaseAfterClose(ShellWindow& window) {
-  QPointer<QQuickView> view(viewOf(window));
+  QPointer<ViewWindow> view(viewOf(window));
   QObject::connect(&window, &ShellWindow::closed, &window, [this, view] {
     // The views a hidden window drops are deleted later: what they and its
     // scene held is handed back once they are gone, the window kept.
@@ -238,7 +245,7 @@ std::unique_ptr<ShellWindow> QuickShellWindows::makeDashboard(Stall& stall) {
   auto window = std::make_unique<QuickWindow>(
       engine(), shellView("DashboardView"),
       QVariantMap{{"stall", QVariant::fromValue(&stall)}, {"tray", QVariant::fromValue(tray_.get())}});
-  QQuickView& view = window->view();
+  ViewWindow& view = window->view();
   view.setTitle(QObject::tr("Orvik"));
   view.resize(960, 640);
   view.setMinimumSize(QSize(840, 560));
@@ -256,7 +263,7 @@ std::unique_ptr<ShellWindow> QuickShellWindows::makeOnboarding(Stall& stall, Sta
                   {"tray", QVariant::fromValue(tray_.get())}});
   actions->setParent(window.get());
   QObject::connect(actions, &OnboardingActions::finishAsked, actions, std::move(finish));
-  QQuickView& view = window->view();
+  ViewWindow& view = window->view();
   new TrayWatch(view, trayIcon, actions, context_.clock);
   view.setTitle(QObject::tr("Welcome to Orvik"));
   view.setFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
@@ -267,15 +274,8 @@ std::unique_ptr<ShellWindow> QuickShellWindows::makeOnboarding(Stall& stall, Sta
   return window;
 }
 
-QQuickView* QuickShellWindows::viewOf(ShellWindow& window) {
+ViewWindow* QuickShellWindows::viewOf(ShellWindow& window) {
   if (auto* w = dynamic_cast<QuickWindow*>(&window)) return &w->view();
   if (auto* p = dynamic_cast<QuickPopover*>(&window)) return &p->view();
   return nullptr;
-}
-
-QString QuickShellWindows::loadFailure(const QQuickView& view) {
-  if (view.status() != QQuickView::Error && view.rootObject()) return {};
-  QStringList lines;
-  for (const QQmlError& error : view.errors()) lines << error.toString();
-  return lines.isEmpty() ? QStringLiteral("%1 made no view").arg(view.source().toString()) : lines.join(u'\n');
 }

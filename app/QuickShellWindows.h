@@ -8,9 +8,11 @@
 
 class QQmlEngine;
 class TrayPresence;
+class ViewWindow;
 
-// The shell's windows as Qt Quick windows over the Orvik.Shell views. The QML
-// engine is made with the first window, so a program that never opens one
+// The shell's windows as Qt Quick windows over the Orvik.Shell views, each
+// built over several turns and shown once all of it is made (ViewWindow). The
+// QML engine is made with the first window, so a program that never opens one
 // does not pay for it.
 class QuickShellWindows final : public ShellWindows {
  public:
@@ -22,12 +24,10 @@ class QuickShellWindows final : public ShellWindows {
   std::unique_ptr<ShellWindow> makeOnboarding(Stall& stall, StatusItem* trayIcon,
                                               std::function<void()> finish) override;
 
-  // What went wrong loading a window's view, empty when it loaded.
-  static QString loadFailure(const class QQuickView& view);
   // The Qt Quick window of one of these windows; null for any other.
-  static QQuickView* viewOf(ShellWindow& window);
+  static ViewWindow* viewOf(ShellWindow& window);
 
- // How long after a window closes what it held is handed back: past the
+  // How long after a window closes what it held is handed back: past the
   // deletion of the views it dropped.
   static constexpr double releaseDelay = 1.0;
 

@@ -22,8 +22,9 @@ class BenchDrummetSpice : public QObject {
     QFETCH(int, count);
     ManualClock clock;
     FakeFiles files;
-    auto source = std::make_shared<FakeScanSource>();
-    DrummetSpice spice(Context{&clock, nullptr, nullptr, Desktop{.files = &files}}, source);
+    auto made = std::make_unique<FakeScanSource>();
+    FakeScanSource* source = made.get();
+    DrummetSpice spice(Context{&clock, nullptr, nullptr, Desktop{.files = &files}}, std::move(made));
     QList<Finding> found;
     for (int i = 0; i < count; ++i) {
       const auto kind = Finding::allKinds()[i % 3];

@@ -2,6 +2,7 @@
 #include "app/ShellActions.h"
 #include "app/Updates.h"
 #include "kit/Stall.h"
+#include "kit/ViewWindow.h"
 #include "kit/testing/ManualClock.h"
 #include "kit/testing/MemoryDefaults.h"
 #include "kit/testing/TestSpice.h"
@@ -12,8 +13,7 @@
 #include <QMetaObject>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickView>
-#include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -32,11 +32,18 @@ class TestQuickShellWindows : public QObject {
   std::unique_ptr<Stall> stall;
   Updates updates{Updates::Bundle{}};
 
+  // The window's view, once it is made.
+  static QQuickItem* rootOf(ShellWindow& window) {
+    ViewWindow* view = QuickShellWindows::viewOf(window);
+    if (!view || !QTest::qWaitFor([view] { return view->isBuilt(); })) return nullptr;
+    return view->rootObject();
+  }
+
   // Calls the root view's actions object as the view's button would.
   static void press(ShellWindow& window, const char* action) {
-    QQuickView* view = QuickShellWindows::viewOf(window);
-    QVERIFY(view && view->rootObject());
-    QObject* actions = view->rootObject()->property("actions").value<QObject*>();
+    QQuickItem* root = rootOf(window);
+    QVERIFY(root);
+    QObject* actions = root->property("actions").value<QObject*>();
     QVERIFY(actions);
     QVERIFY(QMetaObject::invokeMethod(actions, action));
   }
@@ -55,9 +62,8 @@ class TestQuickShellWindows : public QObject {
     auto dashboard = windows.makeDashboard(*stall);
     auto onboarding = windows.makeOnboarding(*stall, nullptr, [&] { ++finishes; });
     for (ShellWindow* w : {static_cast<ShellWindow*>(popover.get()), dashboard.get(), onboarding.get()}) {
-      QQuickView* view = QuickShellWindows::viewOf(*w);
-      QVERIFY(view);
-      QCOMPARE(QuickShellWindows::loadFailure(*view), QString());
+      QVERIFY(rootOf(*w));
+      QCOMPARE(QuickShellWindows::viewOf(*w)->failure(), QString());
     }
     press(*popover, "openDashboard");
     press(*onboarding, "finish");
@@ -66,8 +72,8 @@ class TestQuickShellWindows : public QObject {
   }
 
   static OnboardingActions* actionsOf(ShellWindow& window) {
-    QQuickView* view = QuickShellWindows::viewOf(window);
-    return view && view->rootObject() ? view->rootObject()->property("actions").value<OnboardingActions*>() : nullptr;
+    QQuickItem* root = rootOf(window);
+    return root ? root->property("actions").value<OnboardingActions*>() : nullptr;
   }
 
   // The onboarding's hint points at the shell's tray icon, in either half of
@@ -102,6 +108,7 @@ class TestQuickShellWindows : public QObject {
     auto onboarding = windows.makeOnboarding(*stall, item.get(), [] {});
     OnboardingActions* actions = actionsOf(*onboarding);
     onboarding->present();
+    QTRY_VERIFY(QuickShellWindows::viewOf(*onboarding)->isVisible());
     QCOMPARE(actions->trayDirection(), OnboardingActions::Unknown);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     bar.setGeometry(item.get(), QRect(screen.right() - 30, screen.bottom() - 24, 22, 22));
@@ -119,6 +126,7 @@ class TestQuickShellWindows : public QObject {
     QCOMPARE(actions->trayDirection(), OnboardingActions::Up);
     // An icon that goes away leaves the hint without a direction.
     onboarding->present();
+    QTRY_VERIFY(QuickShellWindows::viewOf(*onboarding)->isVisible());
     item.reset();
     clock.advance(seconds(1));
     QCOMPARE(actions->trayDirection(), OnboardingActions::Unknown);
@@ -129,7 +137,7 @@ class TestQuickShellWindows : public QObject {
   void aClosedWindowLetsGoAndShowsAgain() {
     QuickShellWindows windows(context);
     auto dashboard = windows.makeDashboard(*stall);
-    QQuickView* view = QuickShellWindows::viewOf(*dashboard);
+    ViewWindow* view = QuickShellWindows::viewOf(*dashboard);
     dashboard->present();
     QVERIFY(QTest::qWaitForWindowExposed(view));
     const int before = clock.pending();
@@ -140,21 +148,32 @@ class TestQuickShellWindows : public QObject {
     dashboard->present();
     QVERIFY(QTest::qWaitForWindowExposed(view));
     QCOMPARE(QuickShellWindows::viewOf(*dashboard), view);
-    QCOMPARE(QuickShellWindows::loadFailure(*view), QString());
+    QCOMPARE(view->failure(), QString());
     dashboard->close();
   }
 
-  void aViewThatDoesNotLoadIsReported() {
-    QTemporaryDir dir;
-    QFile broken(dir.filePath("Broken.qml"));
-    QVERIFY(broken.open(QIODevice::WriteOnly));
-    broken.write("import QtQuick\nItem { nosuchproperty: 1 }\n");
-    broken.close();
-    QQuickView view;
-    view.setSource(QUrl::fromLocalFile(broken.fileName()));
-    QVERIFY(QuickShellWindows::loadFailure(view).contains("nosuchproperty"));
-    QQuickView empty;
-    QVERIFY(!QuickShellWindows::loadFailure(empty).isEmpty());
+  // A window closed while it opens never shows, and says it closed; one
+  // asked for again while it opens shows once.
+  void aWindowClosedWhileItOpensNeverShows() {
+    QuickShellWindows windows(context);
+    auto dashboard = windows.makeDashboard(*stall);
+    ViewWindow* view = QuickShellWindows::viewOf(*dashboard);
+    QSignalSpy closed(dashboard.get(), &ShellWindow::closed);
+    dashboard->present();
+    QVERIFY(dashboard->isShown());
+    dashboard->close();
+    QVERIFY(!dashboard->isShown());
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(QTest::qWaitFor([view] { return view->isBuilt(); }));
+    QCoreApplication::processEvents();
+    QVERIFY(!view->isVisible());
+
+    QSignalSpy shown(view, &QWindow::visibleChanged);
+    dashboard->present();
+    dashboard->present();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QCOMPARE(shown.count(), 1);
+    dashboard->close();
   }
 };
 

@@ -18,7 +18,7 @@ using namespace RealProgram;
 namespace {
 
 QProcessEnvironment orvikEnvironment(const QTemporaryDir& home) {
-  return environment(home.filePath("config"), home.path(), windowBuildLimitMs);  // a lock of its own
+  return environment(home.filePath("config"), home.path());  // a lock of its own
 }
 
 // Gives a start in `home` these settings; false when they could not be written.

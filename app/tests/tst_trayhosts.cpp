@@ -24,7 +24,7 @@ namespace {
 QProcessEnvironment orvikEnvironment(const QTemporaryDir& home) {
   QDir().mkpath(home.filePath("config/orvik"));
   writeFile(home.filePath("config/orvik/defaults.json"), R"({"app.hasLaunched": true})");
-  return environment(home.filePath("config"), home.path(), windowBuildLimitMs);
+  return environment(home.filePath("config"), home.path());
 }
 
 // A StatusNotifierWatcher with a host, as a panel such as Xfce's puts on the

@@ -136,11 +136,9 @@ inline constexpr int sanitizedPace = 5;
 inline constexpr int sanitizedPace = 1;
 #endif
 
-// No turn of the program's event loop may take longer than this.
+// No turn of the program's event loop may take longer than this, whatever
+// the run does, its windows' first openings included.
 inline constexpr int turnLimitMs = 50 * sanitizedPace;
-// Except, for now, in a run that opens a window: building the popover's or the
-// dashboard's view takes 55 to 150 ms in one turn on the software renderer.
-inline constexpr int windowBuildLimitMs = 250 * sanitizedPace;
 
 // The environment of one start: the configuration under `config`, a runtime
 // folder of its own (the lock and the socket), the real display, and the

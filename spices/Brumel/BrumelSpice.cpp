@@ -67,11 +67,13 @@ BrumelSpice::BrumelSpice(const Context& context, QObject* parent)
     : Spice(identity(), parent),
       clock_(context.clock),
       pasteboard_(context.desktop.pasteboard),
-      workspace_(context.desktop.workspace) {
+      workspace_(context.desktop.workspace),
+      back_(Handback::to(this)),
+      workers_(1, context.quit) {
   lastChangeCount_ = changeCount();
 }
 
-BrumelSpice::~BrumelSpice() = default;
+BrumelSpice::~BrumelSpice() { back_->close(); }
 
 qint64 BrumelSpice::changeCount() const { return pasteboard_ ? pasteboard_->changeCount() : 0; }
 
@@ -103,10 +105,11 @@ void BrumelSpice::poll() {
   const QMimeData* contents = pasteboard_->contents();
   if (!contents) return;  // still on its way: a later poll takes it
   lastChangeCount_ = count;
-  std::optional<Wound> made = classify(*contents, clock_->wallNow());
+  std::optional<Wound> made = classify(*contents, clock_->wallNow(), LongText::KindLater);
   if (!made) return;
+  const bool kindLater = made->kind == Wound::Kind::Text && made->text && made->text->size() > kindLaterFrom;
   for (Wound& held : items_) {
-    if (held.kind == made->kind && held.matchKey() == made->matchKey()) {
+    if (repeats(held, *made, kindLater)) {
       held.woundAt = made->woundAt;
       held.seen_ = ++sightings_;
       emit itemsChanged();
@@ -118,8 +121,39 @@ void BrumelSpice::poll() {
   }
   made->seen_ = ++sightings_;
   items_.append(std::move(*made));
+  if (kindLater) findKindLater(items_.last());
   release();
   emit itemsChanged();
+}
+
+bool BrumelSpice::repeats(const Wound& held, const Wound& made, bool madeKindLater) const {
+  if (held.matchKey() != made.matchKey()) return false;
+  if (held.kind == made.kind) return true;
+  // While either kind is still unknown, texts with the same head are one
+  // entry, whatever kind the rest of them would give.
+  const auto fromText = [](Wound::Kind k) {
+    return k == Wound::Kind::Text || k == Wound::Kind::Code || k == Wound::Kind::Colour;
+  };
+  return (madeKindLater || kindsDue_.contains(held.id)) && fromText(held.kind) && fromText(made.kind);
+}
+
+void BrumelSpice::findKindLater(const Wound& wound) {
+  kindsDue_.insert(wound.id);
+  workers_.run([this, back = back_, id = wound.id, text = *wound.text](std::stop_token) {
+    const Wound::Kind kind = detectKind(text);
+    back->post([this, id, kind] { kindFound(id, kind); });
+  });
+}
+
+void BrumelSpice::kindFound(const QUuid& id, Wound::Kind kind) {
+  if (!kindsDue_.remove(id)) return;  // forgotten, or trimmed, meanwhile
+  for (Wound& held : items_) {
+    if (held.id != id) continue;
+    if (held.kind == kind) return;
+    held.kind = kind;
+    emit itemsChanged();
+    return;
+  }
 }
 
 void BrumelSpice::release() {
@@ -182,7 +216,7 @@ void BrumelSpice::forget(const Wound& wound) {
   if (items_.removeIf([&wound](const Wound& w) { return w.id == wound.id; }) > 0) emit itemsChanged();
 }
 
-std::optional<Wound> BrumelSpice::classify(const QMimeData& contents, const QDateTime& now) {
+std::optional<Wound> BrumelSpice::classify(const QMimeData& contents, const QDateTime& now, LongText longText) {
   const QStringList formats = contents.formats();
   if (formats.contains(QLatin1String(secretHint)) && contents.data(QLatin1String(secretHint)) == "secret") {
     return std::nullopt;
@@ -195,7 +229,8 @@ std::optional<Wound> BrumelSpice::classify(const QMimeData& contents, const QDat
     // string as its text, and a bounded copy of its head as the preview.
     QString s = contents.text();
     if (!QStringView(s).trimmed().isEmpty()) {
-      const Wound::Kind kind = detectKind(s);
+      const bool later = longText == LongText::KindLater && s.size() > kindLaterFrom;
+      const Wound::Kind kind = later ? Wound::Kind::Text : detectKind(s);
       QString preview = Wound::firstCharacters(s, previewLength);
       return Wound(kind, std::move(preview), std::move(s), now);
     }

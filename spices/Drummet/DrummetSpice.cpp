@@ -3,13 +3,8 @@
 #include "kit/Clock.h"
 #include "kit/Observable.h"
 #include "spices/Drummet/Drummet.h"
-#include "spices/Drummet/HomeScanSource.h"
 
-#include <QCoreApplication>
 #include <QSet>
-
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 
@@ -23,19 +18,16 @@ SpiceIdentity DrummetSpice::identity() {
           false};
 }
 
-DrummetSpice::DrummetSpice(const Context& context, std::shared_ptr<ScanSource> source, QObject* parent)
+DrummetSpice::DrummetSpice(const Context& context, std::unique_ptr<ScanSource> source, QObject* parent)
     : Spice(identity(), parent),
       clock_(context.clock),
       files_(context.desktop.files),
-      source_(source ? std::move(source) : std::make_shared<HomeScanSource>(context.environment)) {
-  if (const auto* app = QCoreApplication::instance())
-    connect(app, &QCoreApplication::aboutToQuit, this, [this] { stop_.request_stop(); });
+      source_(std::move(source)),
+      scans_(1, context.quit, scanNiceness) {
+  Q_ASSERT(source_);
 }
 
-DrummetSpice::~DrummetSpice() {
-  stop_.request_stop();
-  pool_.waitForDone();
-}
+DrummetSpice::~DrummetSpice() { scans_.stopAndWait(); }
 
 void DrummetSpice::steep() {}
 
@@ -59,11 +51,9 @@ void DrummetSpice::scan() {
   emit findingsChanged();
   // The spice waits for its jobs before it goes, so `this` outlives the job;
   // the hand-back is an event for the spice, dropped if it is gone by then.
-  pool_.start([this, source = source_, now = clock_->wallNow(), stop = stop_.get_token()] {
-    // This thread's alone, and threads it starts inherit it; never raised
-    // (Qt's thread priorities change nothing under Linux's normal policy).
-    const pid_t thread = gettid();
-    setpriority(PRIO_PROCESS, thread, std::max(getpriority(PRIO_PROCESS, thread), scanNiceness));
+  // The scan's thread runs at the scan's nice value, and the walking threads
+  // it starts inherit it.
+  scans_.run([this, source = source_.get(), now = clock_->wallNow()](std::stop_token stop) {
     QList<Finding> found = source->run(now, stop);
     QMetaObject::invokeMethod(
         this, [this, found = std::move(found)]() mutable { deliver(std::move(found)); }, Qt::QueuedConnection);

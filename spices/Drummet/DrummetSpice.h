@@ -2,13 +2,13 @@
 
 #include "kit/Context.h"
 #include "kit/Spice.h"
+#include "kit/Workers.h"
 #include "platform/Files.h"
 #include "spices/Drummet/Finding.h"
 #include "spices/Drummet/ScanSource.h"
 #include "spices/Drummet/Scanner.h"
 
 #include <QList>
-#include <QThreadPool>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -48,9 +48,8 @@ class DrummetSpice : public Spice {
   // the way the idle policy can be, so a scan told to stop sees it at once.
   static constexpr int scanNiceness = 10;
 
-  // `source` is for tests; without one the spice scans this user's places.
-  explicit DrummetSpice(const Context& context, std::shared_ptr<ScanSource> source = nullptr,
-                        QObject* parent = nullptr);
+  // `source` is what a scan runs: this user's places, or a test's fake.
+  DrummetSpice(const Context& context, std::unique_ptr<ScanSource> source, QObject* parent = nullptr);
   // Stops a scan still under way and waits for it.
   ~DrummetSpice() override;
 
@@ -111,14 +110,13 @@ class DrummetSpice : public Spice {
 
   Clock* clock_;
   Files* files_;
-  std::shared_ptr<ScanSource> source_;
+  std::unique_ptr<ScanSource> source_;
   QList<Finding> findings_;
   bool isScanning_ = false;
   qint64 lastReclaimed_ = 0;
   QString refusal_;
   std::optional<Finding::Kind> showing_;
-  // Requested when the program quits, never by a rest: the spice waits for
-  // its scans when it goes, and one with seconds to go would hold up the exit.
-  std::stop_source stop_;
-  QThreadPool pool_;  // the scans; its threads keep the scan's nice value
+  // Last, so it goes first: the scans are told to stop when the program
+  // quits or the spice goes (never by a rest), and the spice waits for them.
+  Workers scans_;
 };

@@ -88,7 +88,7 @@ struct Day {
   Context context{&clock, &defaults, &environment, {}};
 
   FakeBatterySource* battery = nullptr;
-  std::shared_ptr<FakeScanSource> scans = std::make_shared<FakeScanSource>();
+  FakeScanSource* scans = nullptr;  // the clean-up's own
   FakeCaptureTool* tool = nullptr;
   FakeRecogniser* recogniser = nullptr;
   FakeAudioObjects* audio = nullptr;
@@ -149,7 +149,9 @@ struct Day {
     stall->add(ostrel = new OstrelSpice(context));
     stall->add(pellow = new PellowSpice(context, std::make_unique<VitalsReader>(proc.root(), proc.physicalMemory())));
     stall->add(hesk = new HeskSpice(context, std::move(batterySource)));
-    stall->add(drummet = new DrummetSpice(context, scans));
+    auto source = std::make_unique<FakeScanSource>();
+    scans = source.get();
+    stall->add(drummet = new DrummetSpice(context, std::move(source)));
     stall->add(lumbra = new LumbraSpice(context, std::unique_ptr<CaptureTool>(tool),
                                         std::unique_ptr<Recogniser>(recogniser), std::make_unique<FakeSavePanel>()));
     stall->add(nerrin = new NerrinSpice(context, std::make_unique<RecordingAlert>()));

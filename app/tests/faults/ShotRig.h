@@ -80,7 +80,7 @@ struct Pane {
     QProcessEnvironment env;
     env.insert("ORVIK_OPEN_DASHBOARD", "");
     env.insert("PATH", program.folder() + ':' + qEnvironmentVariable("PATH"));
-    start = std::make_unique<FaultRig::Start>(home.filePath("config"), env, RealProgram::windowBuildLimitMs);
+    start = std::make_unique<FaultRig::Start>(home.filePath("config"), env);
   }
   // Up, with the pane showing its buttons.
   bool open() {

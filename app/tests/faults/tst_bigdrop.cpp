@@ -40,9 +40,7 @@ class TestBigDrop : public QObject {
     writeFile(home.filePath("config/orvik/defaults.json"),
               R"({"app.hasLaunched": true, "spice.crimble.enabled": true})");
 
-    // The strip's window is built at start in one turn, as the popover's and
-    // the dashboard's are when first opened: the window-build limit holds.
-    FaultRig::Start start(home.filePath("config"), {}, windowBuildLimitMs);
+    FaultRig::Start start(home.filePath("config"));
     std::optional<XWindow> shelf;
     QTRY_VERIFY_WITH_TIMEOUT((shelf = viewableOfSize(shelfSize)).has_value(), 10000);
     DragRig::Partner partner(DRAG_PARTNER, {"source", "copy", "@" + home.filePath("list")});

@@ -41,7 +41,7 @@ class TestBusLoss : public QObject {
     env.insert("DBUS_SYSTEM_BUS_ADDRESS", bus.address);
     env.insert("ORVIK_OPEN_DASHBOARD", "");
     env.insert("ORVIK_DEMO", "");  // the battery is read every second, not every 30
-    FaultRig::Start start(home.filePath("config"), env, windowBuildLimitMs);
+    FaultRig::Start start(home.filePath("config"), env);
     std::optional<XWindow> dashboard;
     QTRY_VERIFY_WITH_TIMEOUT((dashboard = viewableOfSize(dashboardSize)).has_value(), 10000);
     const auto shows = [&](const char* text) { return FaultRig::readWindow(dashboard->id).contains(text); };
@@ -70,7 +70,7 @@ class TestBusLoss : public QObject {
     // The runtime folder is the start's own: the desktop's sound server is named.
     env.insert("PULSE_SERVER", "unix:" + qEnvironmentVariable("XDG_RUNTIME_DIR") + "/pulse/native");
     env.insert("ORVIK_OPEN_DASHBOARD", "");
-    FaultRig::Start start(home.filePath("config"), env, windowBuildLimitMs);
+    FaultRig::Start start(home.filePath("config"), env);
     std::optional<XWindow> dashboard;
     QTRY_VERIFY_WITH_TIMEOUT((dashboard = viewableOfSize(dashboardSize)).has_value(), 10000);
     const auto shows = [&](const char* text) { return FaultRig::readWindow(dashboard->id).contains(text); };
@@ -97,7 +97,7 @@ class TestBusLoss : public QObject {
     writeFile(home.filePath("config/orvik/defaults.json"), R"({"app.hasLaunched": true})");
     QProcessEnvironment env;
     env.insert("DBUS_SESSION_BUS_ADDRESS", bus.address);
-    FaultRig::Start start(home.filePath("config"), env, windowBuildLimitMs);
+    FaultRig::Start start(home.filePath("config"), env);
     QTRY_COMPARE_WITH_TIMEOUT(dockedIcons(), 2, 10000);
     bus.kill();
     answersATrayClick();

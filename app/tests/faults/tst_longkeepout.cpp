@@ -28,7 +28,7 @@ QByteArray settingsListing(int count) {
 
 // The keep-out list at the most the settings file holds: the dashboard opens
 // on the focus pane as it does with a short list, with no turn of the loop
-// over the limit of a window's first build, and in about the same memory.
+// over the limit, and in about the same memory.
 class TestLongKeepOut : public QObject {
   Q_OBJECT
 
@@ -41,7 +41,7 @@ class TestLongKeepOut : public QObject {
     writeFile(home.filePath("config/orvik/defaults.json"), settings);
     QProcessEnvironment env;
     env.insert("ORVIK_OPEN_DASHBOARD", "");
-    FaultRig::Start start(home.filePath("config"), env, windowBuildLimitMs);
+    FaultRig::Start start(home.filePath("config"), env);
     std::optional<XWindow> dashboard;
     if (!QTest::qWaitFor([&] { return (dashboard = viewableOfSize(dashboardSize)).has_value(); }, 20000)) return -1;
     // The window's picture holds still: the pane has been drawn.

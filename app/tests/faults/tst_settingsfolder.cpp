@@ -85,7 +85,7 @@ class TestSettingsFolder : public QObject {
 
     {
       // Without its settings the program takes itself for new, and opens the onboarding.
-      FaultRig::Start start(home.filePath("config"), {}, fault == "a file" ? windowBuildLimitMs : turnLimitMs, limit);
+      FaultRig::Start start(home.filePath("config"), {}, turnLimitMs, limit);
       QTRY_COMPARE_WITH_TIMEOUT(dockedIcons(), 2, 10000);
       // Every click on the divider stores its state: it changes all the same.
       QTRY_VERIFY_WITH_TIMEOUT(FaultRig::divider().has_value(), 5000);

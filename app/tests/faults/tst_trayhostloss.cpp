@@ -19,7 +19,7 @@ class TestTrayHostLoss : public QObject {
   void theIconsDockAgain() {
     QTemporaryDir home;
     writeFile(home.filePath("config/orvik/defaults.json"), R"({"app.hasLaunched": true})");
-    FaultRig::Start start(home.filePath("config"), {}, windowBuildLimitMs);  // it opens the popover
+    FaultRig::Start start(home.filePath("config"));
     // The glass and the tray hider's divider.
     QTRY_COMPARE_WITH_TIMEOUT(dockedIcons(), 2, 10000);
 

@@ -6,19 +6,29 @@ import Orvik.Kit
 // window shows with the spice on, and anew each time the spice is switched on;
 // dropped when it is switched off, or, when `lingers`, only at release() (so
 // it can fade out). A closed, hidden or iconified window keeps no spice view,
-// so nothing there follows the spice's samples.
+// so nothing there follows the spice's samples. While its window opens (a
+// ViewWindow), the view is made then, over several turns, and the window
+// waits for it before it shows.
 Loader {
     id: root
 
     required property Spice spice
     required property url view
     property bool lingers: false
-    readonly property bool shown: root.Window.visibility !== Window.Hidden
-                                  && root.Window.visibility !== Window.Minimized
+    readonly property ViewWindow opener: root.Window.window as ViewWindow
+    readonly property bool opening: root.opener?.opening ?? false
+    readonly property bool shown: root.opening || (root.Window.visibility !== Window.Hidden
+                                                    && root.Window.visibility !== Window.Minimized)
+
+    asynchronous: root.opening
 
     function make() {
+        if (root.opening)
+            root.opener.hold(root)
         root.setSource(root.view, { spice: root.spice })
     }
+
+    onStatusChanged: if (root.status !== Loader.Loading && root.opener) root.opener.release(root)
 
     function release() {
         if (!root.spice.isEnabled)

@@ -186,6 +186,68 @@ class TestBrumelSpice : public QObject {
     QCOMPARE(f.board.reads(), 1);
   }
 
+  // A text longer than kindLaterFrom shows at once as text, and its kind
+  // follows from the worker; up to that length the kind is found at once.
+  void aLongTextsKindFollowsFromTheWorker_data() {
+    QTest::addColumn<qsizetype>("length");
+    QTest::addColumn<QString>("tail");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("then");
+    const qsizetype at = BrumelSpice::kindLaterFrom;
+    QTest::newRow("code, at the length") << at << "\nclass Tea {}" << "code" << "code";
+    QTest::newRow("code, past it") << at + 1 << "\nclass Tea {}" << "text" << "code";
+    QTest::newRow("text, past it") << at + 1 << "\nsteeped" << "text" << "text";
+  }
+  void aLongTextsKindFollowsFromTheWorker() {
+    QFETCH(qsizetype, length);
+    QFETCH(QString, tail);
+    QFETCH(QString, first);
+    QFETCH(QString, then);
+    BrumelFixture f;
+    QSignalSpy changed(&f.spice, &BrumelSpice::itemsChanged);
+    f.copy(QString(length - tail.size(), u'a') + tail);
+    QCOMPARE(f.spice.items().first().kindName(), first);
+    QCOMPARE(changed.count(), 1);
+    // A second long copy queues behind the first: once its kind is in, so is the first's.
+    f.copy(QString(BrumelSpice::kindLaterFrom, u'b') + "();");
+    QTRY_COMPARE(f.spice.items().last().kindName(), QString("code"));
+    QCOMPARE(f.spice.items().first().kindName(), then);
+    QCOMPARE(changed.count(), first == then ? 3 : 4);
+  }
+
+  // A long copy of a held text is the same entry, its kind known or not, and
+  // an entry forgotten while its kind is found stays gone.
+  void aLongTextsKindComesBackOnlyToItsEntry() {
+    BrumelFixture f;
+    const auto longText = [](char16_t c, const char* tail) { return QString(BrumelSpice::kindLaterFrom, c) + tail; };
+    const QString code = longText(u'c', "\nreturn tea;");
+    f.copy(code);
+    f.copy(code);  // while its kind is found
+    QCOMPARE(f.spice.items().size(), 1);
+    const QUuid held = f.spice.items().first().id;
+    f.copy(longText(u'd', "();"));  // queued behind it: once this kind is in, so is the first's
+    QTRY_COMPARE(f.spice.items().last().kindName(), QString("code"));
+    QCOMPARE(f.spice.items().first().kindName(), QString("code"));
+    f.copy(code);  // its kind known
+    QCOMPARE(f.spice.items().size(), 2);
+    QCOMPARE(f.spice.items().first().id, held);
+
+    f.copy(longText(u'e', "();"));
+    f.spice.forget(f.spice.items().last());
+    f.copy(longText(u'f', "();"));
+    QTRY_COMPARE(f.spice.items().last().kindName(), QString("code"));
+    QCOMPARE(f.previews(f.spice.items()).join("").count(u'e'), 0);
+    QCOMPARE(f.spice.items().size(), 3);
+  }
+
+  // The spice goes with a kind still being found: nothing reaches it after.
+  void aSpiceThatGoesDropsTheKindUnderWay() {
+    auto f = std::make_unique<BrumelFixture>();
+    f->copy(QString(32 << 20, u'e'));
+    f.reset();
+    QCoreApplication::processEvents();
+  }
+
   // A large copy arrives some polls after the count moved: it is taken once,
   // and a newer copy on its way replaces it.
   void aCopyOnItsWayIsTakenWhenItArrives() {

@@ -2,14 +2,13 @@
 
 #include "kit/Orvik.h"
 #include "kit/QmlSetup.h"
+#include "kit/ViewWindow.h"
 #include "spices/Crimble/CrimbleSpice.h"
 #include "spices/Crimble/linux/X11Panel.h"
 
 #include <QGuiApplication>
 #include <QPainterPath>
 #include <QQmlEngine>
-#include <QQmlError>
-#include <QQuickView>
 #include <QScreen>
 
 namespace {
@@ -23,15 +22,24 @@ QRegion roundedShape(QSize size) {
   return QRegion(path.toFillPolygon().toPolygon());
 }
 
+// The engine the strip's view is made with, ready before the view begins.
+struct StripEngine : QQmlEngine {
+  explicit StripEngine(const Context& context) { prepareEngine(this, context); }
+};
+
 class QuickPanelWindow final : public PanelWindow {
  public:
-  QuickPanelWindow(const Context& context, CrimbleSpice& spice, QSize size) : view_(&engine_, nullptr) {
-    prepareEngine(&engine_, context);
+  QuickPanelWindow(const Context& context, CrimbleSpice& spice, QSize size)
+      : engine_(context),
+        view_(&engine_, QUrl(QStringLiteral("qrc:/qt/qml/Orvik/Crimble/ShelfView.qml")),
+              {{QStringLiteral("spice"), QVariant::fromValue(&spice)}}) {
+    QObject::connect(&view_, &ViewWindow::built, &view_, [this] {
+      if (!view_.failure().isEmpty()) qCritical("Orvik: the shelf's view did not load: %s", qPrintable(view_.failure()));
+    });
     view_.setTitle(spice.name());
     view_.setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
     // Mapped with a user time of 0, which tells the window manager not to focus it.
     view_.setProperty("_q_showWithoutActivating", true);
-    view_.setResizeMode(QQuickView::SizeRootObjectToView);
     view_.resize(size);
     if (X11Panel::compositorRuns()) {
       QSurfaceFormat format = view_.requestedFormat();
@@ -42,13 +50,6 @@ class QuickPanelWindow final : public PanelWindow {
       view_.setColor(Orvik::kettle());
       view_.setMask(roundedShape(size));
     }
-    view_.setInitialProperties({{QStringLiteral("spice"), QVariant::fromValue(&spice)}});
-    view_.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Orvik/Crimble/ShelfView.qml")));
-    if (view_.status() == QQuickView::Error || !view_.rootObject()) {
-      QStringList lines;
-      for (const QQmlError& error : view_.errors()) lines << error.toString();
-      qCritical("Orvik: the shelf's view did not load: %s", qPrintable(lines.join(u'\n')));
-    }
     view_.setPosition(0, 0);
     view_.create();
     X11Panel::floatEverywhere(view_.winId());
@@ -57,15 +58,20 @@ class QuickPanelWindow final : public PanelWindow {
   QSize size() const override { return view_.size(); }
   QPoint position() const override { return view_.position(); }
   void move(QPoint topLeft) override { view_.setPosition(topLeft); }
+  // Shows once its view is made.
   void orderFront() override {
-    view_.show();
-    view_.raise();
+    view_.open([this] {
+      view_.show();
+      view_.raise();
+    });
   }
-  void orderOut() override { view_.hide(); }
+  void orderOut() override {
+    if (!view_.cancelOpening()) view_.hide();
+  }
 
  private:
-  QQmlEngine engine_;  // made first, gone last
-  QQuickView view_;
+  StripEngine engine_;  // made first, gone last
+  ViewWindow view_;
 };
 
 }  // namespace

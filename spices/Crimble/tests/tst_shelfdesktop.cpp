@@ -207,10 +207,23 @@ class TestShelfDesktop : public QObject {
   }
 
  private:
-  // The shelf's window while it shows.
+  // The shelf's window while it shows; one still opening (its view is made
+  // over a few turns first) is waited for.
   static QQuickView* panel() {
-    for (QWindow* w : QGuiApplication::topLevelWindows()) {
-      if (auto* view = qobject_cast<QQuickView*>(w); view && view->isVisible()) return view;
+    const auto views = [] {
+      QList<QQuickView*> found;
+      for (QWindow* w : QGuiApplication::topLevelWindows()) {
+        if (auto* view = qobject_cast<QQuickView*>(w)) found << view;
+      }
+      return found;
+    };
+    const bool settled = QTest::qWaitFor([&views] {
+      const auto all = views();
+      return std::none_of(all.begin(), all.end(), [](QQuickView* v) { return v->property("opening").toBool(); });
+    });
+    if (!settled) return nullptr;
+    for (QQuickView* view : views()) {
+      if (view->isVisible()) return view;
     }
     return nullptr;
   }

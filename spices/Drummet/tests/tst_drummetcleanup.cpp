@@ -78,7 +78,7 @@ class TestDrummetCleanUp : public QObject {
     qputenv("XDG_DATA_HOME", trash().chopped(6));
     files_ = std::make_unique<FreedesktopFiles>(QDBusConnection(QStringLiteral("none")));
     Context context{&clock_, nullptr, nullptr, Desktop{.files = files_.get()}};
-    spice_ = std::make_unique<DrummetSpice>(context, std::make_shared<GeneratedSource>(home_->places()));
+    spice_ = std::make_unique<DrummetSpice>(context, std::make_unique<GeneratedSource>(home_->places()));
     clock_.setWallTime(home_->now);
   }
   void cleanup() {

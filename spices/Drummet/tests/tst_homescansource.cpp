@@ -1,5 +1,5 @@
 #include "kit/testing/FakeEnvironment.h"
-#include "spices/Drummet/HomeScanSource.h"
+#include "spices/Drummet/linux/HomeScanSource.h"
 #include "spices/Drummet/tests/GeneratedHome.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "spices/Drummet/HomeScanSource.h"
+#include "spices/Drummet/linux/HomeScanSource.h"
 
 #include "kit/Environment.h"
 #include "spices/Drummet/ScanPlaces.h"
