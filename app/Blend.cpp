@@ -13,6 +13,7 @@
 #include "spices/Lumbra/linux/ProcessCaptureTool.h"
 #include "spices/Lumbra/linux/TesseractRecogniser.h"
 #include "spices/Nerrin/NerrinSpice.h"
+#include "spices/Nerrin/linux/MessageBoxAlert.h"
 #include "spices/Ostrel/OstrelSpice.h"
 #include "spices/Pellow/PellowSpice.h"
 #include "spices/Vantor/VantorSpice.h"
@@ -30,7 +31,7 @@ std::unique_ptr<Stall> Blend::build(const Context& context) {
   stall->add(new LumbraSpice(context, std::make_unique<ProcessCaptureTool>(context.quit),
                              std::make_unique<TesseractRecogniser>(context.quit),
                              std::make_unique<FileDialogSavePanel>()));
-  stall->add(new NerrinSpice(context));
+  stall->add(new NerrinSpice(context, std::make_unique<MessageBoxAlert>()));
   stall->add(new ZandorSpice(context, std::make_unique<PulseAudioObjects>()));
   stall->add(new CrimbleSpice(context, std::make_unique<QuickPanelHost>(context)));
   return stall;

@@ -7,6 +7,7 @@
 #include "platform/linux/X11Workspace.h"
 #include "platform/tests/ProbePrograms.h"
 #include "spices/Nerrin/NerrinSpice.h"
+#include "spices/Nerrin/testing/RecordingAlert.h"
 
 #include <QElapsedTimer>
 #include <QQmlComponent>
@@ -57,7 +58,7 @@ class BenchNerrin : public QObject {
     MemoryDefaults defaults;
     Context context{&clock, &defaults, nullptr, {}};
     context.desktop.workspace = &workspace_;
-    NerrinSpice spice(context);
+    NerrinSpice spice(context, std::make_unique<RecordingAlert>());
     spice.setIsEnabled(true);
     spice.steep();
     spice.block({"Many", "Many"});

@@ -73,6 +73,27 @@ std::optional<QByteArray> Defaults::data(const QString& key) const {
   return v.toByteArray();
 }
 
+QString Defaults::asidePath(const QString& path, const QDateTime& when) {
+  const QString base = path + QStringLiteral(".unreadable-") + when.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  QString aside = base;
+  for (int n = 1; QFileInfo::exists(aside); ++n) aside = base + u'-' + QString::number(n);
+  return aside;
+}
+
+bool Defaults::setAside(const QString& key, const QDateTime& when) const {
+  const QVariant value = object(key);
+  const QString settings = path();
+  if (!value.isValid() || settings.isEmpty()) return true;
+  const QString folder = QFileInfo(settings).absolutePath();
+  if (!QDir().mkpath(folder)) return false;
+  const QByteArray bytes = value.typeId() == QMetaType::QByteArray ? value.toByteArray() : value.toString().toUtf8();
+  QFile file(asidePath(folder + u'/' + key, when));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+  if (file.write(bytes) == bytes.size() && file.flush()) return true;
+  file.remove();
+  return false;
+}
+
 // File format: one JSON object. Booleans, strings and doubles are stored as
 // themselves; integers and data, which JSON cannot tell apart from doubles and
 // strings, as {"int": "<decimal>"} and {"data": "<base64>"}.
@@ -169,9 +190,7 @@ void JsonFileDefaults::load() {
   if (read != Read::Done || error.error != QJsonParseError::NoError || !doc.isObject()) {
     // Keep what the user had: move it aside and start empty. What cannot be
     // moved aside is never written over.
-    const QString stamp = QDateTime::currentDateTimeUtc().toString("yyyyMMdd-HHmmss");
-    QString aside = path_ + ".unreadable-" + stamp;
-    for (int n = 1; QFile::exists(aside); ++n) aside = path_ + ".unreadable-" + stamp + "-" + QString::number(n);
+    const QString aside = asidePath(path_, QDateTime::currentDateTimeUtc());
     // A plain rename: QFile::rename falls back to copying, which a FIFO or /dev/zero never finishes.
     if (::rename(QFile::encodeName(path_).constData(), QFile::encodeName(aside).constData()) == 0) {
       setAside_ = aside;

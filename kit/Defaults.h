@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -32,6 +33,18 @@ class Defaults : public QObject {
   std::optional<double> number(const QString& key) const;
   std::optional<QString> string(const QString& key) const;
   std::optional<QByteArray> data(const QString& key) const;
+  // Whether anything is stored under `key`, of whatever type.
+  bool contains(const QString& key) const { return object(key).isValid(); }
+
+  // Keeps a copy of what `key` holds, which its reader could not make sense
+  // of, beside the settings file as "<key>.unreadable-<when>": data as its
+  // bytes, anything else as its text, never over another file. True once the
+  // copy is safe, or when there is nothing to keep (nothing stored, or a
+  // store without a file); only then may the caller write over the value.
+  bool setAside(const QString& key, const QDateTime& when) const;
+  // The free name for a file set aside at `when` beside `path`:
+  // "<path>.unreadable-<UTC stamp>", with "-<n>" after it while that is taken.
+  static QString asidePath(const QString& path, const QDateTime& when);
 
   void setBool(const QString& key, bool v) { setObject(key, QVariant(v)); }
   void setInteger(const QString& key, qint64 v) { setObject(key, QVariant(static_cast<qlonglong>(v))); }

@@ -180,7 +180,8 @@ QImage AppIconProvider::requestImage(const QString& id, QSize* size, const QSize
   if (size) *size = side;
   // Qt Quick hands the id over partly decoded; the percent-encoding is the view's own.
   const QString appId = QUrl::fromPercentEncoding(request.name.toUtf8());
-  const QImage icon = icons_ ? icons_->icon(appId, side) : QImage();
+  // Ids come from other programs and stored lists: only a valid one is looked up.
+  const QImage icon = icons_ && AppIcons::isValidId(appId) ? icons_->icon(appId, side) : QImage();
   if (icon.isNull()) return tintedSymbol(request.query.queryItemValue(QStringLiteral("fallback")), request.query, side);
   // Centred on a canvas of the size asked, as the kit's other images are.
   QImage image = transparent(side);

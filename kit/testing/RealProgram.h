@@ -152,6 +152,16 @@ inline QProcessEnvironment environment(const QString& config, const QString& run
   return env;
 }
 
+// The resident memory of the process, in kilobytes; -1 when it is gone.
+inline qint64 residentKb(qint64 pid) {
+  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLongLong();
+  }
+  return -1;
+}
+
 // Stops it with SIGTERM as a session's end does. True when it exited by itself
 // with 0, which with the watch on also means no turn was over its limit; the
 // watch's report is logged and kept in `report`, and what else it wrote on

@@ -150,6 +150,45 @@ class TestDefaults : public QObject {
   }
 
   // A value this version cannot decode is not offered, and survives the next write.
+  // A value its reader cannot use is copied beside the settings file before
+  // it is written over: data as its bytes, anything else as its text; with
+  // nothing stored, or no file, there is nothing to keep.
+  void aValueIsSetAsideBesideTheFile_data() {
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("withFile");
+    QTest::addColumn<QByteArray>("kept");
+    QTest::newRow("data") << QVariant(QByteArray("[{\"bundleID\":")) << true << QByteArray("[{\"bundleID\":");
+    QTest::newRow("text") << QVariant(QStringLiteral("\u00e9t\u00e9")) << true << QByteArray("\xc3\xa9t\xc3\xa9");
+    QTest::newRow("a number") << QVariant(qlonglong(42)) << true << QByteArray("42");
+    QTest::newRow("nothing stored") << QVariant() << true << QByteArray();
+    QTest::newRow("no file") << QVariant(QByteArray("x")) << false << QByteArray();
+  }
+  void aValueIsSetAsideBesideTheFile() {
+    QFETCH(QVariant, stored);
+    QFETCH(bool, withFile);
+    QFETCH(QByteArray, kept);
+    QTemporaryDir dir;
+    MemoryDefaults d;
+    if (withFile) d.setPath(dir.filePath("orvik/defaults.json"));
+    if (stored.isValid()) d.seed("a.list", stored);
+    const QDateTime when(QDate(2026, 3, 2), QTime(10, 0), Qt::UTC);
+    QVERIFY(d.setAside("a.list", when));
+    QVERIFY(d.setAside("a.list", when));
+    const QStringList copies = QDir(dir.filePath("orvik")).entryList(QDir::Files, QDir::Name);
+    if (kept.isEmpty()) {
+      QVERIFY(copies.isEmpty());
+      return;
+    }
+    // The second never over the first.
+    QCOMPARE(copies, QStringList({"a.list.unreadable-20260302-100000", "a.list.unreadable-20260302-100000-1"}));
+    for (const QString& copy : copies) {
+      QFile file(dir.filePath("orvik/" + copy));
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QCOMPARE(file.readAll(), kept);
+    }
+    QCOMPARE(d.object("a.list"), stored);
+  }
+
   void valuesThatDoNotDecodeStayInTheFile_data() {
     QTest::addColumn<QByteArray>("json");
     QTest::newRow("null") << QByteArray("null");

@@ -219,32 +219,44 @@ class TestImageProviders : public QObject {
     QVERIFY(allSeen);
   }
 
-  // Through a view: an id with characters a URL gives meaning to, encoded as a
-  // view encodes it, reaches the desktop whole.
-  void appIconIdsSurviveTheirUrl() {
+  // Through the kit's view: an id with characters a URL gives meaning to
+  // reaches the desktop whole; one that could name another folder or end a
+  // path early never reaches it, and the fallback shows.
+  void theAppIconViewAsksForValidIdsAlone_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("an entry's id") << "org.example.Quill" << true;
+    QTest::newRow("a URL's characters") << QStringLiteral("Quill Pro?#%&+ é") << true;
+    QTest::newRow("a slash") << "../../etc/passwd" << false;
+    QTest::newRow("two dots") << "a..b" << false;
+    QTest::newRow("NUL") << QString("a") + QChar(0) + "b" << false;
+    QTest::newRow("empty") << "" << false;
+  }
+  void theAppIconViewAsksForValidIdsAlone() {
+    QFETCH(QString, id);
+    QFETCH(bool, asked);
     FakeAppIcons icons;
     QImage green(16, 16, QImage::Format_ARGB32);
     green.fill(Qt::green);
-    const QString id = QStringLiteral("Quill Pro?#%&+ é");
     icons.setIcon(id, green);
     QQmlEngine engine;
     Context context;
     context.desktop.appIcons = &icons;
     prepareEngine(&engine, context);
     QQmlComponent component(&engine);
-    component.setData("import QtQuick\n"
-                      "Image { width: 24; height: 24; sourceSize.width: 24; sourceSize.height: 24\n"
-                      "  property string appId\n"
-                      "  source: \"image://appicon/\" + encodeURIComponent(appId) + \"?fallback=app.dashed\" }",
-                      QUrl());
-    QScopedPointer<QObject> root(component.createWithInitialProperties({{"appId", id}}));
+    component.setData("import QtQuick\nimport Orvik.Kit\nAppIcon { side: 24 }", QUrl());
+    QScopedPointer<QObject> root(component.createWithInitialProperties({{"bundleID", id}}));
     QVERIFY2(root, qPrintable(component.errorString()));
     QQuickWindow window;
     qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
     window.resize(24, 24);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_COMPARE(window.grabWindow().pixelColor(12, 12).rgb(), QColor(Qt::green).rgb());
+    QCOMPARE(qobject_cast<QQuickItem*>(root.get())->width(), 24);
+    auto* image = root->findChild<QQuickItem*>("image");
+    QTRY_COMPARE(image->property("status").toInt(), 1);  // Image.Ready: the fallback when not asked
+    QCOMPARE(window.grabWindow().pixelColor(12, 12).rgb() == QColor(Qt::green).rgb(), asked);
+    QCOMPARE(icons.requests() > 0, asked);
   }
 
  private:

@@ -9,9 +9,3 @@ class EndAlert {
   virtual ~EndAlert() = default;
   virtual void run(const QString& message, const QString& informative, const QString& button) = 0;
 };
-
-// A Qt message box, application-modal, raised and activated before it waits.
-class MessageBoxAlert final : public EndAlert {
- public:
-  void run(const QString& message, const QString& informative, const QString& button) override;
-};

@@ -5,22 +5,12 @@
 #include "platform/Workspace.h"
 
 #include <QCollator>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-QVariantList variants(const QList<Blocked>& list) {
-  QVariantList out;
-  out.reserve(list.size());
-  for (const Blocked& b : list) out.append(QVariant::fromValue(b));
-  return out;
-}
 
 // A program without an identifier is never one of the list's.
 bool isListed(const RunningApp& app, const QSet<QString>& listed) {
@@ -45,7 +35,8 @@ NerrinSpice::NerrinSpice(const Context& context, std::unique_ptr<EndAlert> alert
       clock_(context.clock),
       store_(context.defaults),
       workspace_(context.desktop.workspace),
-      alert_(alert ? std::move(alert) : std::make_unique<MessageBoxAlert>()) {
+      alert_(std::move(alert)) {
+  Q_ASSERT(alert_);
   load();
 }
 
@@ -66,53 +57,43 @@ void NerrinSpice::setPlannedMinutesValue(double minutes) {
 }
 
 void NerrinSpice::load() {
-  const QVariant stored = store_ ? store_->object(QLatin1String(key)) : QVariant();
-  if (!stored.isValid()) return;
-  // Anything else stored there is the user's too, and kept as its text.
-  const bool isData = stored.typeId() == QMetaType::QByteArray;
-  const QByteArray bytes = isData ? stored.toByteArray() : stored.toString().toUtf8();
-  const auto list = isData ? Blocked::decodeList(bytes) : std::nullopt;
-  if (!list) {
-    unreadable_ = bytes;
-    return;
-  }
-  unreadable_.reset();
-  if (assign(blocked_, *list)) emit blockedChanged();
+  const QString name = QLatin1String(key);
+  if (!store_ || !store_->contains(name)) return;
+  // Anything but a list that decodes is the user's too: kept until it is copied aside.
+  const std::optional<QByteArray> bytes = store_->data(name);
+  // A list as long as the settings file holds takes tens of milliseconds to
+  // decode: what was read or written last is not read again.
+  if (bytes && !held_.isEmpty() && *bytes == held_) return;
+  const auto list = bytes ? Blocked::decodeList(*bytes) : std::nullopt;
+  unreadable_ = !list;
+  if (!list) return;
+  held_ = *bytes;
+  setBlocked(*list);
 }
 
 void NerrinSpice::save() {
-  const auto bytes = Blocked::encodeList(blocked_);
+  const auto bytes = Blocked::encodeList(blocked());
+  // A list that cannot be stored is not what the store holds: the next steep reads it again.
+  if (!bytes) held_.clear();
   if (!bytes || !store_) return;
+  const QString name = QLatin1String(key);
   // What did not decode is replaced only once a copy of it is safe.
   if (unreadable_) {
-    if (!setAside(*unreadable_)) return;
-    unreadable_.reset();
+    if (!store_->setAside(name, clock_->wallNow())) return;
+    unreadable_ = false;
   }
-  store_->setData(QLatin1String(key), *bytes);
+  store_->setData(name, *bytes);
+  held_ = *bytes;
 }
 
-// Beside the settings file, under a name of its own; never over another file.
-// A store in memory has nothing on disk to keep.
-bool NerrinSpice::setAside(const QByteArray& bytes) const {
-  const QString settings = store_->path();
-  if (settings.isEmpty()) return true;
-  const QString folder = QFileInfo(settings).absolutePath();
-  const QString stamp = clock_->wallNow().toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-  const QString base = folder + u'/' + QLatin1String(key) + QStringLiteral(".unreadable-") + stamp;
-  if (!QDir().mkpath(folder)) return false;
-  QString path = base;
-  for (int n = 1; QFileInfo::exists(path); ++n) path = base + u'-' + QString::number(n);
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
-  if (file.write(bytes) == bytes.size() && file.flush()) return true;
-  file.remove();
-  return false;
+void NerrinSpice::setBlocked(const QList<Blocked>& list) {
+  if (blocked_.assign(list)) emit blockedChanged();
 }
 
 QSet<QString> NerrinSpice::listedIds() const {
   QSet<QString> ids;
-  ids.reserve(blocked_.size());
-  for (const Blocked& b : blocked_) ids.insert(b.bundleID);
+  ids.reserve(blocked().size());
+  for (const Blocked& b : blocked()) ids.insert(b.bundleID);
   return ids;
 }
 
@@ -129,18 +110,25 @@ QVariantList NerrinSpice::runningApps() const {
   collator.setCaseSensitivity(Qt::CaseInsensitive);
   std::stable_sort(offered.begin(), offered.end(),
                    [&](const Blocked& a, const Blocked& b) { return collator.compare(a.name, b.name) < 0; });
-  return variants(offered);
+  QVariantList out;
+  out.reserve(offered.size());
+  for (const Blocked& b : offered) out.append(QVariant::fromValue(b));
+  return out;
 }
 
 void NerrinSpice::block(const Blocked& app) {
-  if (blocked_.contains(app)) return;
-  blocked_.append(app);
-  emit blockedChanged();
+  if (blocked().contains(app)) return;
+  QList<Blocked> next = blocked();
+  next.append(app);
+  setBlocked(next);
   save();
 }
 
 void NerrinSpice::unblock(const Blocked& app) {
-  blocked_.removeIf([&](const Blocked& b) { return b.bundleID == app.bundleID; });
+  QList<Blocked> next = blocked();
+  next.removeIf([&](const Blocked& b) { return b.bundleID == app.bundleID; });
+  // Told and stored even when it was not listed.
+  blocked_.assign(next);
   emit blockedChanged();
   save();
 }
@@ -158,7 +146,7 @@ void NerrinSpice::start() {
 // Asks every listed program that shows a window to put it away; one that was
 // in front when asked is an interruption.
 void NerrinSpice::sweep() {
-  if (!session_ || blocked_.isEmpty() || !workspace_) return;
+  if (!session_ || blocked().isEmpty() || !workspace_) return;
   const QSet<QString> listed = listedIds();
   for (const RunningApp& app : workspace_->runningApplications()) {
     if (!isListed(app, listed) || app.hidden) continue;
@@ -198,8 +186,6 @@ void NerrinSpice::notifyDone() {
 }
 
 QVariant NerrinSpice::sessionValue() const { return session_ ? QVariant::fromValue(*session_) : QVariant(); }
-
-QVariantList NerrinSpice::blockedList() const { return variants(blocked_); }
 
 QUrl NerrinSpice::dashboard() const { return QUrl(QStringLiteral("qrc:/qt/qml/Orvik/Nerrin/NerrinPanel.qml")); }
 QUrl NerrinSpice::menuSection() const {

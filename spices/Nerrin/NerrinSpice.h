@@ -2,6 +2,7 @@
 
 #include "kit/Clock.h"
 #include "kit/Context.h"
+#include "kit/KeyedListModel.h"
 #include "kit/Spice.h"
 #include "spices/Nerrin/Blocked.h"
 #include "spices/Nerrin/EndAlert.h"
@@ -27,15 +28,16 @@ class NerrinSpice : public Spice {
   QML_UNCREATABLE("Spices are made by the shell")
   // The running session; undefined while none runs.
   Q_PROPERTY(QVariant session READ sessionValue NOTIFY sessionChanged)
-  Q_PROPERTY(QVariantList blocked READ blockedList NOTIFY blockedChanged)
+  // Of blocked, in the user's order; the views key their rows by bundleID.
+  Q_PROPERTY(KeyedListBase* blocked READ blockedModel CONSTANT)
   // QML has no 64-bit integers; its numbers hold every length the chips offer.
   Q_PROPERTY(double plannedMinutes READ plannedMinutesValue WRITE setPlannedMinutesValue NOTIFY plannedMinutesChanged)
 
  public:
   static constexpr auto key = "nerrin.blocked";
 
-  // `alert` is for tests; without one the end alert is a message box.
-  explicit NerrinSpice(const Context& context, std::unique_ptr<EndAlert> alert = nullptr, QObject* parent = nullptr);
+  // `alert` shows the end of a session; never null.
+  NerrinSpice(const Context& context, std::unique_ptr<EndAlert> alert, QObject* parent = nullptr);
   ~NerrinSpice() override;
 
   void steep() override;
@@ -45,7 +47,8 @@ class NerrinSpice : public Spice {
 
   const std::optional<Session>& session() const { return session_; }
   // In the user's order.
-  const QList<Blocked>& blocked() const { return blocked_; }
+  const QList<Blocked>& blocked() const { return blocked_.list(); }
+  KeyedListBase* blockedModel() { return &blocked_; }
   qint64 plannedMinutes() const { return plannedMinutes_; }
   void setPlannedMinutes(qint64 minutes);
 
@@ -62,13 +65,13 @@ class NerrinSpice : public Spice {
   Q_INVOKABLE void endSession(bool completed);
 
   QVariant sessionValue() const;
-  QVariantList blockedList() const;
   double plannedMinutesValue() const { return double(plannedMinutes_); }
   // Whole minutes; a number that is none is ignored.
   void setPlannedMinutesValue(double minutes);
 
  signals:
   void sessionChanged();
+  // The list changed; its model has announced the rows.
   void blockedChanged();
   void plannedMinutesChanged();
 
@@ -76,7 +79,7 @@ class NerrinSpice : public Spice {
   static SpiceIdentity identity();
   void load();
   void save();
-  bool setAside(const QByteArray& bytes) const;
+  void setBlocked(const QList<Blocked>& list);
   QSet<QString> listedIds() const;
   void sweep();
   void tick();
@@ -87,9 +90,11 @@ class NerrinSpice : public Spice {
   Workspace* workspace_;
   std::unique_ptr<EndAlert> alert_;
   std::optional<Session> session_;
-  QList<Blocked> blocked_;
+  KeyedList<Blocked, &Blocked::bundleID> blocked_{"entry", this};
   qint64 plannedMinutes_ = 25;
   Timer timer_;
-  // What the store held that did not decode, until it is copied aside.
-  std::optional<QByteArray> unreadable_;
+  // The store holds a list that did not decode, until it is copied aside.
+  bool unreadable_ = false;
+  // The stored form of blocked_.
+  QByteArray held_;
 };

@@ -50,10 +50,8 @@ void OstrelSpice::steep() {
 void OstrelSpice::rest() {
   pollTimer_.reset();
   if (assign(frontmost_, std::nullopt)) emit frontmostChanged();
-  screens_.clear();
-  emit screensChanged();
-  placements_.clear();
-  emit placementsChanged();
+  if (screens_.assign({})) emit screensChanged();
+  if (placements_.assign({})) emit placementsChanged();
 }
 
 WindowTrust::Denial OstrelSpice::askDenial() const {
@@ -72,7 +70,7 @@ void OstrelSpice::readContext(bool trusted) {
   QList<ScreenInfo> described;
   described.reserve(displays.size());
   for (qsizetype i = 0; i < displays.size(); ++i) described << ScreenInfo::describe(i, displays[i]);
-  if (assign(screens_, std::move(described))) emit screensChanged();
+  if (screens_.assign(described)) emit screensChanged();
   const std::optional<WindowInfo> front = trusted ? readFrontmost(displays) : std::nullopt;
   if (assign(frontmost_, front)) emit frontmostChanged();
 }
@@ -118,26 +116,13 @@ bool OstrelSpice::place(const Seat& seat) {
 }
 
 void OstrelSpice::remember(const Seat& seat, const QString& app) {
-  placements_.removeIf([&app](const Placement& p) { return p.app == app; });
-  placements_.prepend(Placement{app, seat, clock_->wallNow()});
-  if (placements_.size() > recentLength) placements_.removeLast();
-  emit placementsChanged();
+  QList<Placement> next = placements();
+  next.removeIf([&app](const Placement& p) { return p.app == app; });
+  next.prepend(Placement{app, seat, clock_->wallNow()});
+  if (next.size() > recentLength) next.removeLast();
+  if (placements_.assign(next)) emit placementsChanged();
 }
 
 QVariant OstrelSpice::lastSeatValue() const { return lastSeat_ ? QVariant::fromValue(*lastSeat_) : QVariant(); }
 
 QVariant OstrelSpice::frontmostValue() const { return frontmost_ ? QVariant::fromValue(*frontmost_) : QVariant(); }
-
-QVariantList OstrelSpice::screensList() const {
-  QVariantList out;
-  out.reserve(screens_.size());
-  for (const ScreenInfo& s : screens_) out << QVariant::fromValue(s);
-  return out;
-}
-
-QVariantList OstrelSpice::placementsList() const {
-  QVariantList out;
-  out.reserve(placements_.size());
-  for (const Placement& p : placements_) out << QVariant::fromValue(p);
-  return out;
-}

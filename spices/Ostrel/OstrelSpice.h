@@ -2,6 +2,7 @@
 
 #include "kit/Clock.h"
 #include "kit/Context.h"
+#include "kit/KeyedListModel.h"
 #include "kit/Spice.h"
 #include "platform/Monitors.h"
 #include "platform/WindowTrust.h"
@@ -12,7 +13,6 @@
 
 #include <QList>
 #include <QVariant>
-#include <QVariantList>
 
 #include <optional>
 
@@ -36,8 +36,10 @@ class OstrelSpice : public Spice {
   Q_PROPERTY(QVariant lastSeat READ lastSeatValue NOTIFY lastSeatChanged)
   // A windowInfo; undefined when there is no window to describe.
   Q_PROPERTY(QVariant frontmost READ frontmostValue NOTIFY frontmostChanged)
-  Q_PROPERTY(QVariantList screens READ screensList NOTIFY screensChanged)
-  Q_PROPERTY(QVariantList placements READ placementsList NOTIFY placementsChanged)
+  // Of screenInfo, in the desktop's order, keyed by index.
+  Q_PROPERTY(KeyedListBase* screens READ screensModel CONSTANT)
+  // Of placement, newest first, keyed by app.
+  Q_PROPERTY(KeyedListBase* placements READ placementsModel CONSTANT)
 
  public:
   static constexpr int recentLength = 5;
@@ -59,15 +61,18 @@ class OstrelSpice : public Spice {
   WindowTrust::Denial denial() const { return denial_; }
   const std::optional<Seat>& lastSeat() const { return lastSeat_; }
   const std::optional<WindowInfo>& frontmost() const { return frontmost_; }
-  const QList<ScreenInfo>& screens() const { return screens_; }
+  const QList<ScreenInfo>& screens() const { return screens_.list(); }
   // Newest first.
-  const QList<Placement>& placements() const { return placements_; }
+  const QList<Placement>& placements() const { return placements_.list(); }
+  KeyedListBase* screensModel() { return &screens_; }
+  KeyedListBase* placementsModel() { return &placements_; }
 
  signals:
   void hasAccessibilityChanged();
   void denialChanged();
   void lastSeatChanged();
   void frontmostChanged();
+  // The lists changed; their models have announced the rows.
   void screensChanged();
   void placementsChanged();
 
@@ -84,8 +89,6 @@ class OstrelSpice : public Spice {
   int denialValue() const { return int(denial_); }
   QVariant lastSeatValue() const;
   QVariant frontmostValue() const;
-  QVariantList screensList() const;
-  QVariantList placementsList() const;
 
   Clock* clock_;
   WindowTrust* trust_;
@@ -96,6 +99,6 @@ class OstrelSpice : public Spice {
   WindowTrust::Denial denial_ = WindowTrust::Denial::NoDisplay;
   std::optional<Seat> lastSeat_;
   std::optional<WindowInfo> frontmost_;
-  QList<ScreenInfo> screens_;
-  QList<Placement> placements_;
+  KeyedList<ScreenInfo, &ScreenInfo::index> screens_{"screen", this};
+  KeyedList<Placement, &Placement::app> placements_{"placed", this};
 };

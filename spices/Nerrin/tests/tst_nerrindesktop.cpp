@@ -5,6 +5,7 @@
 #include "platform/linux/X11Workspace.h"
 #include "platform/tests/ProbePrograms.h"
 #include "spices/Nerrin/NerrinSpice.h"
+#include "spices/Nerrin/linux/MessageBoxAlert.h"
 #include "spices/Nerrin/testing/RecordingAlert.h"
 
 #include <QAbstractButton>
@@ -96,7 +97,7 @@ class TestNerrinDesktop : public QObject {
 
     SystemClock clock;
     MemoryDefaults defaults;
-    NerrinSpice spice(Context{&clock, &defaults, nullptr, {}});
+    NerrinSpice spice(Context{&clock, &defaults, nullptr, {}}, std::make_unique<MessageBoxAlert>());
     spice.setIsEnabled(true);
     spice.steep();
     spice.block({"lark", "Lark"});

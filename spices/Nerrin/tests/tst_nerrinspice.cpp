@@ -1,4 +1,3 @@
-#include "spices/Nerrin/Nerrin.h"
 #include "spices/Nerrin/tests/NerrinFixture.h"
 
 #include <QDir>
@@ -392,25 +391,6 @@ class TestNerrinSpice : public QObject {
     QCOMPARE(s.progress(now), progress);
     QVERIFY(s.endsAt().isValid());
     if (minutes < 1000) QCOMPARE(s.endsAt(), start.addSecs(minutes * 60));
-  }
-
-  void iconSources_data() {
-    QTest::addColumn<QString>("id");
-    QTest::addColumn<QString>("source");
-    const QString tint = "color=%23ff7e6a57";
-    QTest::newRow("an entry's id") << "org.example.Quill"
-                                   << "image://appicon/org.example.Quill?fallback=app.dashed&" + tint;
-    QTest::newRow("a class, encoded") << "Tea Room#1?x=1&y"
-                                      << "image://appicon/Tea%20Room%231%3Fx%3D1%26y?fallback=app.dashed&" + tint;
-    QTest::newRow("a slash") << "../../etc/passwd" << "image://symbol/app.dashed?" + tint;
-    QTest::newRow("two dots") << "a..b" << "image://symbol/app.dashed?" + tint;
-    QTest::newRow("NUL") << QString("a") + QChar(0) + "b" << "image://symbol/app.dashed?" + tint;
-    QTest::newRow("empty") << "" << "image://symbol/app.dashed?" + tint;
-  }
-  void iconSources() {
-    QFETCH(QString, id);
-    QFETCH(QString, source);
-    QCOMPARE(Nerrin::iconSource(id, QColor(0x7E, 0x6A, 0x57)), source);
   }
 };
 

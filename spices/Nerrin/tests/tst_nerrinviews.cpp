@@ -34,6 +34,15 @@ class Setup : public QuickTestSetup {
     spice->steep();
     return spice;
   }
+  // Switched on, with `count` programs listed ("app.0" on) as the store held them.
+  Q_INVOKABLE NerrinSpice* makeSpiceListing(int count) {
+    NerrinSpice* spice = makeSpice();
+    QList<Blocked> list;
+    for (int i = 0; i < count; ++i) list.append({"app." + QString::number(i), "App " + QString::number(i)});
+    defaults.setData(QLatin1String(NerrinSpice::key), *Blocked::encodeList(list));
+    spice->steep();
+    return spice;
+  }
   Q_INVOKABLE void setRunning(const QVariantList& programs) {
     QList<RunningApp> apps;
     qint64 pid = 100;

@@ -80,7 +80,7 @@ Item {
         PlainAction {
             objectName: "start"
             text: qsTr("Start %1m session").arg(root.spice.plannedMinutes)
-            enabled: root.spice.blocked.length > 0
+            enabled: root.spice.blocked.count > 0
             onClicked: root.spice.start()
         }
         Item { Layout.fillWidth: true }

@@ -16,6 +16,8 @@ Item {
     required property NerrinSpice spice
     // Whether the picker shows.
     property bool picking: false
+    // The scroller the pane lies in, if any: the chips it does not show are not made.
+    property Flickable scroller: null
 
     readonly property bool running: root.spice.session !== undefined
     property session idle
@@ -23,6 +25,15 @@ Item {
 
     implicitWidth: stack.implicitWidth
     implicitHeight: stack.implicitHeight
+
+    function findScroller() {
+        let item = root.parent
+        while (item && !(item instanceof Flickable)) item = item.parent
+        root.scroller = item
+        chips.place()
+    }
+    Component.onCompleted: root.findScroller()
+    onParentChanged: root.findScroller()
 
     ColumnLayout {
         id: stack
@@ -109,7 +120,7 @@ Item {
 
             Kit.Card {
                 objectName: "emptyList"
-                visible: root.spice.blocked.length === 0
+                visible: root.spice.blocked.count === 0
                 Layout.fillWidth: true
                 implicitHeight: emptyText.implicitHeight + 32
 
@@ -124,33 +135,77 @@ Item {
                 }
             }
 
-            Grid {
+            // As many columns of at least 180 as fit, 8 apart, sharing the
+            // width. The list may be long: the grid is as tall as all its rows,
+            // but only the rows the pane's scroller shows are made.
+            Item {
                 id: chips
                 objectName: "chips"
-                // As many columns of at least 180 as fit, 8 apart, sharing the width.
-                readonly property real chipWidth: (chips.width - (chips.columns - 1) * chips.columnSpacing) / chips.columns
-                visible: root.spice.blocked.length > 0
+
+                readonly property real spacing: 8
+                readonly property int columns: Math.max(1, Math.floor((chips.width + chips.spacing) / (180 + chips.spacing)))
+                readonly property real chipWidth: (chips.width - (chips.columns - 1) * chips.spacing) / chips.columns
+                // Every chip has one line of text, so one height.
+                readonly property real chipHeight: Math.max(18, probe.implicitHeight) + 16
+                readonly property int rows: Math.ceil(root.spice.blocked.count / chips.columns)
+                // Where the grid starts in the scroller's content, and the part
+                // of it on screen, in its own coordinates.
+                property real offset: 0
+                readonly property real shownTop: root.scroller ? chips.clamped(root.scroller.contentY - chips.offset) : 0
+                readonly property real shownBottom: root.scroller
+                    ? chips.clamped(root.scroller.contentY + root.scroller.height - chips.offset) : chips.height
+
+                function clamped(v) { return Math.max(0, Math.min(chips.height, v)) }
+                function place() {
+                    chips.offset = root.scroller ? chips.mapToItem(root.scroller.contentItem, 0, 0).y : 0
+                }
+                onYChanged: chips.place()
+                Component.onCompleted: chips.place()
+                // Whatever above the grid changes size changes the scroller's content.
+                Connections {
+                    target: root.scroller
+                    function onContentHeightChanged() { chips.place() }
+                }
+
+                visible: root.spice.blocked.count > 0
                 Layout.fillWidth: true
                 Layout.preferredWidth: 0  // the width is the pane's, never the chips'
-                columns: Math.max(1, Math.floor((chips.width + chips.columnSpacing) / (180 + chips.columnSpacing)))
-                columnSpacing: 8
-                rowSpacing: 8
+                implicitHeight: chips.rows > 0 ? chips.rows * (chips.chipHeight + chips.spacing) - chips.spacing : 0
 
-                Repeater {
+                Text {
+                    id: probe
+                    visible: false
+                    text: "Xg"
+                    font.pixelSize: Kit.Orvik.body
+                }
+
+                GridView {
+                    id: grid
+                    objectName: "chipGrid"
+                    // A window onto the grid's shown rows: it stands where they
+                    // are and looks at them, so its own scrolling never shows.
+                    y: chips.shownTop
+                    width: chips.width + chips.spacing + 1  // a hair more, so rounding never drops a column
+                    height: chips.shownBottom - chips.shownTop
+                    interactive: false
+                    cellWidth: chips.chipWidth + chips.spacing
+                    cellHeight: chips.chipHeight + chips.spacing
                     model: root.spice.blocked
+                    onYChanged: grid.contentY = grid.y
+                    // The view puts itself back at its start when its rows are reset.
+                    onContentYChanged: if (grid.contentY !== grid.y) grid.contentY = grid.y
 
                     delegate: Kit.Card {
                         id: chip
 
-                        required property blocked modelData
+                        required property blocked entry
 
-                        objectName: "chip-" + chip.modelData.bundleID
+                        objectName: "chip-" + chip.entry.bundleID
                         width: chips.chipWidth
-                        implicitHeight: chipRow.implicitHeight + 16
+                        height: chips.chipHeight
                         radius: 8
 
                         RowLayout {
-                            id: chipRow
                             anchors.fill: parent
                             anchors.leftMargin: 11
                             anchors.rightMargin: 11
@@ -158,11 +213,11 @@ Item {
                             anchors.bottomMargin: 8
                             spacing: 9
 
-                            AppIcon { bundleID: chip.modelData.bundleID }
+                            Kit.AppIcon { bundleID: chip.entry.bundleID }
                             Text {
                                 objectName: "name"
                                 Layout.fillWidth: true
-                                text: chip.modelData.name
+                                text: chip.entry.name
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
@@ -172,7 +227,7 @@ Item {
                             AbstractButton {
                                 objectName: "remove"
                                 hoverEnabled: false
-                                onClicked: root.spice.unblock(chip.modelData)
+                                onClicked: root.spice.unblock(chip.entry)
                                 contentItem: Kit.Symbol {
                                     name: "xmark"
                                     size: 10

@@ -70,7 +70,7 @@ Card {
         BrassButton {
             objectName: "start"
             text: qsTr("Start")
-            enabled: root.spice.blocked.length > 0
+            enabled: root.spice.blocked.count > 0
             onClicked: root.spice.start()
         }
     }

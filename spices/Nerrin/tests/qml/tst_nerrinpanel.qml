@@ -11,6 +11,20 @@ Item {
     height: 700
 
     Component { id: panelMaker; NerrinPanel { width: 560 } }
+    // The panel as the dashboard holds it: in a scroller of its own height.
+    Component {
+        id: scrolledMaker
+        Flickable {
+            id: scroller
+            required property NerrinSpice spice
+            readonly property NerrinPanel panel: inner
+            width: 560
+            height: 600
+            contentWidth: width
+            contentHeight: inner.implicitHeight
+            NerrinPanel { id: inner; width: 560; spice: scroller.spice }
+        }
+    }
 
     TestCase {
         name: "NerrinPanel"
@@ -54,12 +68,43 @@ Item {
             const panel = makePanel(spice)
             panel.width = data.width
             const chips = findChild(panel, "chips")
-            waitForItemPolished(chips)
+            waitForItemPolished(findChild(chips, "chipGrid"))
             compare(chips.columns, data.columns)
             const first = findChild(panel, "chip-a")
             const second = findChild(panel, "chip-b")
             compare(first.width, (data.width - (data.columns - 1) * 8) / data.columns)
             compare(second.x, data.columns > 1 ? first.width + 8 : 0)
+        }
+
+        // The chips the scroller does not show are not made; those it shows
+        // stand where the whole grid would have them.
+        function test_aLongListMakesOnlyTheChipsInSight() {
+            const scroller = createTemporaryObject(scrolledMaker, top, { spice: rig.makeSpiceListing(20000) })
+            const chips = findChild(scroller.panel, "chips")
+            const grid = findChild(chips, "chipGrid")
+            waitForItemPolished(grid)
+            compare(chips.columns, 3)
+            compare(grid.count, 20000)
+            const pitch = chips.chipHeight + 8
+            compare(chips.height, Math.ceil(20000 / 3) * pitch - 8)
+            const made = () => {
+                let n = 0
+                for (let i = 0; i < grid.contentItem.children.length; ++i)
+                    if (grid.contentItem.children[i].objectName.startsWith("chip-")) ++n
+                return n
+            }
+            verify(made() > 0)
+            verify(made() < 150, made())
+            const at = (id, ref) => findChild(chips, "chip-" + id).mapToItem(ref, 0, 0)
+            compare(at("app.4", chips).x, chips.chipWidth + 8)
+            compare(at("app.4", chips).y, pitch)
+
+            scroller.contentY = scroller.contentHeight - scroller.height
+            tryVerify(() => findChild(chips, "chip-app.19999") !== null)
+            verify(made() < 150, made())
+            compare(at("app.19999", chips).y, Math.floor(19999 / 3) * pitch)
+            const inView = at("app.19999", scroller).y
+            verify(inView >= 0 && inView < scroller.height, inView)
         }
 
         function test_pickingAddsTheProgramAndClosesThePicker() {
@@ -71,11 +116,11 @@ Item {
             compare(offered(picker), ["alpha", "lark", "org.example.Quill"])
             verify(panel.picking)
             mouseClick(findChild(picker, "candidate-lark"))
-            compare(spice.blocked.length, 1)
-            compare(spice.blocked[0].name, "Lark")
+            compare(spice.blocked.count, 1)
             verify(!panel.picking)
             tryCompare(popover(panel), "visible", false)
-            verify(findChild(panel, "chip-lark"))
+            tryVerify(() => findChild(panel, "chip-lark") !== null)
+            compare(findChild(findChild(panel, "chip-lark"), "name").text, "Lark")
             verify(!findChild(panel, "emptyList").visible)
             picker = openPicker(panel)
             compare(offered(picker), ["alpha", "org.example.Quill"])
@@ -99,8 +144,8 @@ Item {
             spice.block(rig.blocked("lark", "Lark"))
             const panel = makePanel(spice)
             mouseClick(findChild(findChild(panel, "chip-lark"), "remove"))
-            compare(spice.blocked.length, 0)
-            verify(!findChild(panel, "chip-lark"))
+            compare(spice.blocked.count, 0)
+            tryVerify(() => findChild(panel, "chip-lark") === null)
             verify(findChild(panel, "emptyList").visible)
             compare(offered(openPicker(panel)), ["lark"])
         }

@@ -9,7 +9,7 @@ ColumnLayout {
     id: root
 
     // Of screenInfo, in the desktop's order.
-    required property var screens
+    required property KeyedList screens
     required property color accent
 
     spacing: 8
@@ -31,17 +31,17 @@ ColumnLayout {
             model: root.screens
             delegate: Card {
                 id: row
-                required property screenInfo modelData
+                required property screenInfo screen
                 objectName: "display"
                 Layout.fillWidth: true
                 radius: Orvik.radiusControl
                 implicitHeight: content.implicitHeight + 16
 
                 // Its size, its scale above 1 and its cut-out.
-                readonly property string details: qsTr("%1 \u00d7 %2").arg(String(row.modelData.width))
-                                                                         .arg(String(row.modelData.height))
-                    + (row.modelData.scale > 1 ? qsTr(" @%1x").arg(String(Math.trunc(row.modelData.scale))) : "")
-                    + (row.modelData.hasNotch ? qsTr(" \u00b7 notch") : "")
+                readonly property string details: qsTr("%1 \u00d7 %2").arg(String(row.screen.width))
+                                                                         .arg(String(row.screen.height))
+                    + (row.screen.scale > 1 ? qsTr(" @%1x").arg(String(Math.trunc(row.screen.scale))) : "")
+                    + (row.screen.hasNotch ? qsTr(" \u00b7 notch") : "")
 
                 RowLayout {
                     id: content
@@ -58,9 +58,9 @@ ColumnLayout {
                         Symbol {
                             objectName: "symbol"
                             anchors.centerIn: parent
-                            name: row.modelData.hasNotch ? "laptopcomputer" : "display"
+                            name: row.screen.hasNotch ? "laptopcomputer" : "display"
                             size: 12
-                            color: row.modelData.isMain ? root.accent : Orvik.malaiFaint
+                            color: row.screen.isMain ? root.accent : Orvik.malaiFaint
                         }
                     }
 
@@ -71,7 +71,7 @@ ColumnLayout {
                         Text {
                             objectName: "name"
                             Layout.fillWidth: true
-                            text: row.modelData.name
+                            text: row.screen.name
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             maximumLineCount: 1
@@ -90,7 +90,7 @@ ColumnLayout {
 
                     Text {
                         objectName: "main"
-                        visible: row.modelData.isMain
+                        visible: row.screen.isMain
                         text: qsTr("MAIN")
                         textFormat: Text.PlainText
                         font.pixelSize: 8

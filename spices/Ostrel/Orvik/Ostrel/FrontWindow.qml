@@ -25,10 +25,12 @@ Card {
         anchors.margins: 15
         spacing: 14
 
-        AppIconFor {
+        AppIcon {
             objectName: "icon"
             visible: root.described
             bundleID: root.window.bundleID
+            side: 30
+            fallback: "macwindow"
         }
 
         ColumnLayout {

@@ -9,7 +9,7 @@ ColumnLayout {
     id: root
 
     // Of placement, newest first.
-    required property var placements
+    required property KeyedList placements
     required property color accent
 
     spacing: 8
@@ -25,7 +25,7 @@ ColumnLayout {
 
     Card {
         objectName: "nothingYet"
-        visible: root.placements.length === 0
+        visible: root.placements.count === 0
         Layout.fillWidth: true
         radius: Orvik.radiusControl
         implicitHeight: nothing.implicitHeight + 22
@@ -43,7 +43,7 @@ ColumnLayout {
     }
 
     ColumnLayout {
-        visible: root.placements.length > 0
+        visible: root.placements.count > 0
         Layout.fillWidth: true
         spacing: 5
 
@@ -51,7 +51,7 @@ ColumnLayout {
             model: root.placements
             delegate: Card {
                 id: row
-                required property placement modelData
+                required property placement placed
                 objectName: "placement"
                 Layout.fillWidth: true
                 radius: Orvik.radiusControl
@@ -69,7 +69,7 @@ ColumnLayout {
                     Text {
                         objectName: "app"
                         Layout.fillWidth: true
-                        text: row.modelData.app
+                        text: row.placed.app
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         maximumLineCount: 1
@@ -78,14 +78,14 @@ ColumnLayout {
                     }
                     Text {
                         objectName: "seat"
-                        text: row.modelData.seat.title
+                        text: row.placed.seat.title
                         textFormat: Text.PlainText
                         font.pixelSize: 11
                         color: root.accent
                     }
                     Text {
                         objectName: "time"
-                        text: Formats.timeOfDay(row.modelData.at)
+                        text: Formats.timeOfDay(row.placed.at)
                         textFormat: Text.PlainText
                         font.family: Orvik.monospace
                         font.pixelSize: 10

@@ -1,4 +1,4 @@
-#include "spices/Nerrin/EndAlert.h"
+#include "spices/Nerrin/linux/MessageBoxAlert.h"
 
 #include <QMessageBox>
 
