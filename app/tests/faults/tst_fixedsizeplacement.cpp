@@ -46,8 +46,7 @@ class TestFixedSizePlacement : public QObject {
 
     QElapsedTimer sinceStart;
     sinceStart.start();
-    // It opens the popover, whose first build is one long turn: the window-build limit holds.
-    FaultRig::Start start(home.filePath("config"), {}, windowBuildLimitMs);
+    FaultRig::Start start(home.filePath("config"));
     QTRY_VERIFY_WITH_TIMEOUT(trayIcon().has_value(), 10000);
     clickAt(trayIcon()->frame.center(), 1);
     std::optional<XWindow> popover;
