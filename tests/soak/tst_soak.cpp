@@ -35,7 +35,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
-#include <QThreadPool>
 
 #include <malloc.h>
 
@@ -253,9 +252,8 @@ struct Day {
     files.finish();
   }
 
-  // Lets work handed off the main thread come back, and deferred deletes happen.
+  // Lets work posted back to the main thread arrive, and deferred deletes happen.
   static void settle() {
-    QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
