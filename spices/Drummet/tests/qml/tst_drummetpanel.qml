@@ -151,8 +151,13 @@ Item {
             const everything = findChild(panel, "tab-Everything")
             const cache = findChild(panel, "tab-Cache")
             verify(everything.active)
-            mouseClick(cache)
-            compare(panel.spice.showing, "Cache")
+            // The tabs are laid out once the findings arrive: a click sent
+            // before their row is polished lands where the tab is not yet.
+            tryVerify(() => {
+                waitForItemPolished(cache.parent)
+                mouseClick(cache)
+                return panel.spice.showing === "Cache"
+            }, 5000)
             verify(cache.active && !everything.active)
             compare(names(panel), ["thumbnails", "fonts"])
             // Active: the accent, no rim; the others a 1-point rim on the kettle.
