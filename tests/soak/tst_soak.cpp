@@ -87,7 +87,7 @@ struct Day {
   Context context{&clock, &defaults, &environment, {}};
 
   FakeBatterySource* battery = nullptr;
-  FakeScanSource* scans = nullptr;  // the clean-up's own
+  std::shared_ptr<FakeScanSource> scans = std::make_shared<FakeScanSource>();
   FakeCaptureTool* tool = nullptr;
   FakeRecogniser* recogniser = nullptr;
   FakeAudioObjects* audio = nullptr;
@@ -148,9 +148,7 @@ struct Day {
     stall->add(ostrel = new OstrelSpice(context));
     stall->add(pellow = new PellowSpice(context, std::make_unique<VitalsReader>(proc.root(), proc.physicalMemory())));
     stall->add(hesk = new HeskSpice(context, std::move(batterySource)));
-    auto source = std::make_unique<FakeScanSource>();
-    scans = source.get();
-    stall->add(drummet = new DrummetSpice(context, std::move(source)));
+    stall->add(drummet = new DrummetSpice(context, std::make_unique<SharedScanSource>(scans)));
     stall->add(lumbra = new LumbraSpice(context, std::unique_ptr<CaptureTool>(tool),
                                         std::unique_ptr<Recogniser>(recogniser), std::make_unique<FakeSavePanel>()));
     stall->add(nerrin = new NerrinSpice(context, std::make_unique<RecordingAlert>()));

@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -42,4 +43,15 @@ class FakeScanSource final : public ScanSource {
   QList<QList<Finding>> script_;
   QSet<int> finished_;
   std::vector<Run> runs_;
+};
+
+// Hands a spice, which owns its source, a fake that the test keeps: the test
+// still reads the fake after the spice has gone.
+class SharedScanSource final : public ScanSource {
+ public:
+  explicit SharedScanSource(std::shared_ptr<ScanSource> source) : source_(std::move(source)) {}
+  QList<Finding> run(const QDateTime& now, const std::stop_token& stop) override { return source_->run(now, stop); }
+
+ private:
+  std::shared_ptr<ScanSource> source_;
 };

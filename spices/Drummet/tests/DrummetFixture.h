@@ -28,9 +28,9 @@ struct DrummetFixture {
   ManualClock clock;
   FakeFiles files;
   Context context{&clock, nullptr, nullptr, Desktop{.files = &files}};
-  std::unique_ptr<FakeScanSource> made = std::make_unique<FakeScanSource>();
-  FakeScanSource* source = made.get();  // the spice's own
-  std::unique_ptr<DrummetSpice> spice = std::make_unique<DrummetSpice>(context, std::move(made));
+  std::shared_ptr<FakeScanSource> source = std::make_shared<FakeScanSource>();
+  std::unique_ptr<DrummetSpice> spice =
+      std::make_unique<DrummetSpice>(context, std::make_unique<SharedScanSource>(source));
 
   // The next run's result: scans, lets that run finish, waits for it.
   void scanned(const QList<Finding>& findings) {

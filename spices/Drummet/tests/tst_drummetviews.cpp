@@ -24,12 +24,11 @@ class Setup : public QuickTestSetup {
 
   // Each with a Trash of its own: an item is moved only once.
   Q_INVOKABLE DrummetSpice* makeSpice() {
-    auto source = std::make_unique<FakeScanSource>();
-    source_ = source.get();
+    source_ = std::make_shared<FakeScanSource>();
     asked_ = 0;
     trashes_.push_back(std::make_unique<FakeFiles>());
     context.desktop.files = trashes_.back().get();
-    auto* spice = new DrummetSpice(context, std::move(source), this);
+    auto* spice = new DrummetSpice(context, std::make_unique<SharedScanSource>(source_), this);
     connect(spice, &DrummetSpice::isScanningChanged, this, [this, spice] { asked_ += spice->isScanning(); });
     return spice;
   }
@@ -84,7 +83,7 @@ class Setup : public QuickTestSetup {
 
   // They go before the spices (the rig's children), whose moves they finish.
   std::vector<std::unique_ptr<FakeFiles>> trashes_;
-  FakeScanSource* source_ = nullptr;  // the newest spice's
+  std::shared_ptr<FakeScanSource> source_;
   int asked_ = 0;
 };
 
