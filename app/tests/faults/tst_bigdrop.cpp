@@ -40,7 +40,10 @@ class TestBigDrop : public QObject {
     writeFile(home.filePath("config/orvik/defaults.json"),
               R"({"app.hasLaunched": true, "spice.crimble.enabled": true})");
 
-    FaultRig::Start start(home.filePath("config"));
+    // The drop's one turn takes in 10,000 paths (about 600 KB through the X
+    // server) and measured 45-51 ms alone: that turn may take up to twice
+    // the limit.
+    FaultRig::Start start(home.filePath("config"), {}, 2 * turnLimitMs);
     std::optional<XWindow> shelf;
     QTRY_VERIFY_WITH_TIMEOUT((shelf = viewableOfSize(shelfSize)).has_value(), 10000);
     DragRig::Partner partner(DRAG_PARTNER, {"source", "copy", "@" + home.filePath("list")});
