@@ -14,7 +14,7 @@
 AppDelegate::AppDelegate(Parts parts, const Context& context, QObject* parent)
     : QObject(parent), parts_(std::move(parts)), context_(context), steam_(context) {
   Q_ASSERT(parts_.windows && parts_.updates);
-  if (!parts_.buildStall) parts_.buildStall = [](const Context& c) { return Blend::build(c); };
+  if (!parts_.buildStall) parts_.buildStall = [](const Context& c) { return Blend::build(c, Stall::Steep::inTurns); };
 }
 
 AppDelegate::~AppDelegate() = default;

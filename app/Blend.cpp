@@ -20,20 +20,20 @@
 #include "spices/Zandor/ZandorSpice.h"
 #include "spices/Zandor/linux/PulseAudioObjects.h"
 
-std::unique_ptr<Stall> Blend::build(const Context& context) {
+std::unique_ptr<Stall> Blend::build(const Context& context, Stall::Steep steep) {
   auto stall = std::make_unique<Stall>(context);
-  stall->add(new VantorSpice(context));
-  stall->add(new BrumelSpice(context));
-  stall->add(new OstrelSpice(context));
-  stall->add(new PellowSpice(context, std::make_unique<VitalsReader>()));
-  stall->add(new HeskSpice(context, std::make_unique<LinuxBatterySource>()));
-  stall->add(new DrummetSpice(context, std::make_unique<HomeScanSource>(context.environment)));
+  stall->add(new VantorSpice(context), steep);
+  stall->add(new BrumelSpice(context), steep);
+  stall->add(new OstrelSpice(context), steep);
+  stall->add(new PellowSpice(context, std::make_unique<VitalsReader>()), steep);
+  stall->add(new HeskSpice(context, std::make_unique<LinuxBatterySource>()), steep);
+  stall->add(new DrummetSpice(context, std::make_unique<HomeScanSource>(context.environment)), steep);
   stall->add(new LumbraSpice(context, std::make_unique<ProcessCaptureTool>(context.quit),
                              std::make_unique<TesseractRecogniser>(context.quit),
-                             std::make_unique<FileDialogSavePanel>()));
-  stall->add(new NerrinSpice(context, std::make_unique<MessageBoxAlert>()));
-  stall->add(new ZandorSpice(context, std::make_unique<PulseAudioObjects>()));
-  stall->add(new CrimbleSpice(context, std::make_unique<QuickPanelHost>(context)));
+                             std::make_unique<FileDialogSavePanel>()), steep);
+  stall->add(new NerrinSpice(context, std::make_unique<MessageBoxAlert>()), steep);
+  stall->add(new ZandorSpice(context, std::make_unique<PulseAudioObjects>()), steep);
+  stall->add(new CrimbleSpice(context, std::make_unique<QuickPanelHost>(context)), steep);
   return stall;
 }
 

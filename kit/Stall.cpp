@@ -4,7 +4,8 @@
 
 #include <QQmlEngine>
 
-Stall::Stall(const Context& context, QObject* parent) : QObject(parent), defaults_(context.defaults) {
+Stall::Stall(const Context& context, QObject* parent)
+    : QObject(parent), defaults_(context.defaults), clock_(context.clock) {
   Q_ASSERT(defaults_);
   // The models are members: QML, which is handed them, must never delete one.
   QQmlEngine::setObjectOwnership(&all_, QQmlEngine::CppOwnership);
@@ -34,7 +35,7 @@ SpiceModel* Stall::wave(int raw) {
   return w ? &waves_[static_cast<int>(*w) - 1] : &noWave_;
 }
 
-void Stall::add(Spice* spice) {
+void Stall::add(Spice* spice, Steep steep) {
   Q_ASSERT(spice);
   spice->setParent(this);
   all_.append(spice);
@@ -49,14 +50,34 @@ void Stall::add(Spice* spice) {
   }
 
   const bool on = defaults_->boolean(switchKey(spice->id())).value_or(spice->steepsByDefault());
+  if (on && steep == Steep::inTurns && clock_) {
+    waiting_.push_back(spice);
+    if (!nextTurn_) nextTurn_ = clock_->after(Duration(0), [this] { steepNextWaiting(); });
+    return;
+  }
   setEnabled(on, spice);
+}
+
+void Stall::steepNextWaiting() {
+  nextTurn_.reset();
+  if (waiting_.empty()) return;
+  Spice* spice = waiting_.front();
+  waiting_.pop_front();
+  // The next one is asked for only now, so that it falls in a turn of its own.
+  if (!waiting_.empty()) nextTurn_ = clock_->after(Duration(0), [this] { steepNextWaiting(); });
+  setEnabled(true, spice);
 }
 
 void Stall::setEnabled(bool on, Spice* spice) {
   if (!spice) return;
+  // A switch set while the spice waits for its turn replaces the stored one.
+  const bool waited = std::erase(waiting_, spice) > 0;
   const bool was = spice->isEnabled();
   spice->setIsEnabled(on);
-  if (on == was) return;
+  if (on == was) {
+    if (waited) defaults_->setBool(switchKey(spice->id()), on);
+    return;
+  }
   if (on) {
     spice->steep();
   } else {
@@ -77,6 +98,8 @@ Spice* Stall::spice(const QString& id) const {
 }
 
 void Stall::restAll() {
+  waiting_.clear();
+  nextTurn_.reset();
   for (Spice* s : spices()) {
     if (!s->isEnabled()) continue;
     s->rest();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/Clock.h"
 #include "kit/Context.h"
 #include "kit/Spice.h"
 #include "kit/SpiceModel.h"
@@ -7,6 +8,7 @@
 #include <QList>
 
 #include <array>
+#include <deque>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -43,8 +45,15 @@ class Stall : public QObject {
   void setSelection(const QString& id);
   Spice* selectedSpice() const { return selected_; }
 
+  // When a spice stored as on steeps: at once, or in a turn of the event
+  // loop of its own, after the spices added before it. A start that steeps
+  // every spice in one turn would hold the loop for all their warm-ups.
+  enum class Steep { now, inTurns };
+
   // Takes ownership; restores the selection and applies the stored switch.
-  void add(Spice* spice);
+  // A spice that waits for its turn shows as off, and a switch set meanwhile
+  // is the one that holds.
+  void add(Spice* spice, Steep steep = Steep::now);
   Q_INVOKABLE void setEnabled(bool on, Spice* spice);
   Q_INVOKABLE void toggle(Spice* spice);
   Q_INVOKABLE Spice* spice(const QString& id) const;
@@ -61,8 +70,12 @@ class Stall : public QObject {
 
  private:
   void findSelected();
+  void steepNextWaiting();
 
   Defaults* defaults_;
+  Clock* clock_;
+  std::deque<Spice*> waiting_;
+  Timer nextTurn_;
   SpiceModel all_;
   std::array<SpiceModel, 3> waves_;
   SpiceModel noWave_;

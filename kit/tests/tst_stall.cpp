@@ -53,6 +53,35 @@ class TestStall : public QObject {
     QCOMPARE(f.log, QStringList({"vantor:steep:1", "brumel:steep:1", "ostrel:steep:1", "pellow:steep:1"}));
   }
 
+  // The program's start: every spice made at once, those that are on
+  // steeping afterwards, in line-up order, a timer turn each; a switch set
+  // before a spice's turn is the one that holds.
+  void steepingInTurns() {
+    MemoryDefaults defaults;
+    Fixture f(&defaults);
+    for (const auto& identity : TestSpice::lineUp()) f.stall.add(new TestSpice(identity, &f.log), Stall::Steep::inTurns);
+    QCOMPARE(f.stall.spices().size(), 10);
+    QVERIFY(f.log.isEmpty());
+    QCOMPARE(f.stall.steepingCount(), 0);
+    QCOMPARE(f.clock.pending(), 1);
+    f.stall.setEnabled(false, f.stall.spice("brumel"));
+    f.stall.toggle(f.stall.spice("hesk"));
+    QCOMPARE(f.log, QStringList({"hesk:steep:1"}));
+    f.clock.advance(Duration(0));
+    QCOMPARE(f.log, QStringList({"hesk:steep:1", "vantor:steep:1", "ostrel:steep:1", "pellow:steep:1"}));
+    QCOMPARE(defaults.boolean(Stall::switchKey("brumel")), std::optional<bool>(false));
+    QCOMPARE(f.clock.pending(), 0);
+  }
+  void aStopBeforeTheTurnsSteepsNothing() {
+    MemoryDefaults defaults;
+    Fixture f(&defaults);
+    for (const auto& identity : TestSpice::lineUp()) f.stall.add(new TestSpice(identity, &f.log), Stall::Steep::inTurns);
+    f.stall.restAll();
+    f.clock.advance(seconds(1));
+    QVERIFY(f.log.isEmpty());
+    QVERIFY(defaults.writes().size() <= 1);  // the selection alone
+  }
+
   void storedSwitch_data() {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QVariant>("stored");
