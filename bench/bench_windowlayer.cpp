@@ -4,6 +4,8 @@
 #include "platform/linux/ThemeAppIcons.h"
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11WindowControl.h"
+#include "platform/linux/X11WindowLook.h"
+#include "platform/linux/X11WindowTrust.h"
 #include "platform/linux/X11Workspace.h"
 #include "platform/tests/ProbePrograms.h"
 
@@ -14,7 +16,9 @@
 #include <sys/resource.h>
 
 // What the window layer costs each time a spice polls it, on a real desktop
-// (run inside scripts/desktop): the window placer's two-second refresh, the
+// (run inside scripts/desktop): the window placer's two-second look (its
+// processor time per look, read in one go and asked of each backend in turn:
+// bench/placer-look.sh), the
 // focus session's once-a-second look at the running programs with forty
 // windows on the desktop (wall and processor time), setting a frame down (and
 // the longest turn of the event loop while windows that take only some sizes
@@ -29,7 +33,17 @@ class BenchWindowLayer : public QObject {
   X11Workspace workspace_{x_.get(), entries_};
   X11WindowControl control_{x_.get(), entries_};
   QtMonitors monitors_{x_.get()};
+  X11WindowTrust trust_{x_.get()};
+  X11WindowLook look_{x_.get(), entries_, trust_, monitors_, control_};
+  SeparateWindowLook separate_{&trust_, &monitors_, &workspace_, &control_};
   std::unique_ptr<ProbeProgram> many_, one_, front_;
+
+  // Processor time of this thread so far, in microseconds.
+  static double processorTime() {
+    rusage use{};
+    getrusage(RUSAGE_THREAD, &use);
+    return (use.ru_utime.tv_sec + use.ru_stime.tv_sec) * 1e6 + use.ru_utime.tv_usec + use.ru_stime.tv_usec;
+  }
 
  private slots:
   void initTestCase() {
@@ -51,6 +65,27 @@ class BenchWindowLayer : public QObject {
     }
   }
 
+  // The look as the placer takes it every 2 s, and the same asked of the
+  // backends one by one, as it was: processor time a look on this thread
+  // (the waits on the server cost none), and wall time.
+  void placerLookProcessorTime_data() {
+    QTest::addColumn<bool>("inOneGo");
+    QTest::newRow("one wait") << true;
+    QTest::newRow("each backend in turn") << false;
+  }
+  void placerLookProcessorTime() {
+    QFETCH(bool, inOneGo);
+    WindowLook& look = inOneGo ? static_cast<WindowLook&>(look_) : separate_;
+    QVERIFY(look.look().front);  // the atoms, the window manager and the window learnt
+    constexpr int looks = 2000;
+    QElapsedTimer wall;
+    wall.start();
+    const double before = processorTime();
+    for (int i = 0; i < looks; ++i) QVERIFY(look.look().front);
+    qInfo("%s: %.1f µs of processor, %.1f µs of wall time a look", QTest::currentDataTag(),
+          (processorTime() - before) / looks, wall.nsecsElapsed() / 1e3 / looks);
+  }
+
   void monitorsAlone() {
     QBENCHMARK { QVERIFY(!monitors_.monitors().isEmpty()); }
   }
@@ -58,15 +93,10 @@ class BenchWindowLayer : public QObject {
   // The processor time of the listing on this thread, which wall time under
   // a loaded machine does not show.
   void runningProgramsProcessorTime() {
-    const auto cpu = [] {
-      rusage use{};
-      getrusage(RUSAGE_THREAD, &use);
-      return (use.ru_utime.tv_sec + use.ru_stime.tv_sec) * 1e6 + use.ru_utime.tv_usec + use.ru_stime.tv_usec;
-    };
     constexpr int calls = 500;
-    const double before = cpu();
+    const double before = processorTime();
     for (int i = 0; i < calls; ++i) QCOMPARE(workspace_.runningApplications().size(), 3);
-    qInfo("%.0f µs of processor time per listing", (cpu() - before) / calls);
+    qInfo("%.0f µs of processor time per listing", (processorTime() - before) / calls);
   }
 
   void runningProgramsWithFortyWindows() {

@@ -6,6 +6,7 @@ class Monitors;
 class Pasteboard;
 class StatusBar;
 class WindowControl;
+class WindowLook;
 class WindowTrust;
 class Workspace;
 
@@ -21,4 +22,7 @@ struct Desktop {
   WindowControl* windowControl = nullptr;
   Monitors* monitors = nullptr;
   AppIcons* appIcons = nullptr;
+  // The window placer's look at the services above, read in one go; null:
+  // asked of them one by one.
+  WindowLook* windowLook = nullptr;
 };

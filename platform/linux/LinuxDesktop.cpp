@@ -8,6 +8,7 @@
 #include "platform/linux/TrayStatusBar.h"
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11WindowControl.h"
+#include "platform/linux/X11WindowLook.h"
 #include "platform/linux/X11WindowTrust.h"
 #include "platform/linux/X11Workspace.h"
 
@@ -24,6 +25,7 @@ struct LinuxDesktop::Backends {
   FreedesktopFiles files;
   X11WindowControl windowControl{x.get(), entries};
   QtMonitors monitors{x.get()};
+  X11WindowLook windowLook{x.get(), entries, windowTrust, monitors, windowControl};
   ThemeAppIcons appIcons{entries};
 };
 
@@ -35,6 +37,7 @@ LinuxDesktop::LinuxDesktop() : backends_(std::make_unique<Backends>()) {
   desktop_.files = &backends_->files;
   desktop_.windowControl = &backends_->windowControl;
   desktop_.monitors = &backends_->monitors;
+  desktop_.windowLook = &backends_->windowLook;
   desktop_.appIcons = &backends_->appIcons;
 }
 

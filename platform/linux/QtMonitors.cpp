@@ -85,11 +85,11 @@ QList<Reserved> reservedAreas(X11Connection& x) {
   return areas;
 }
 
-// The window manager's own work area on the current desktop.
-std::optional<QRect> workArea(X11Connection& x) {
+// The window manager's own work area on the current desktop, asked for with
+// the current desktop.
+std::optional<QRect> workArea(X11Connection& x, xcb_get_property_cookie_t desktopAsked,
+                              xcb_get_property_cookie_t areasAsked) {
   xcb_ewmh_connection_t* e = x.ewmh();
-  const auto desktopAsked = xcb_ewmh_get_current_desktop(e, x.screenNumber());
-  const auto areasAsked = xcb_ewmh_get_workarea(e, x.screenNumber());
   uint32_t desktop = 0;
   if (!xcb_ewmh_get_current_desktop_reply(e, desktopAsked, &desktop, nullptr)) desktop = 0;
   xcb_ewmh_get_workarea_reply_t areas;
@@ -136,18 +136,33 @@ QString QtMonitors::nameFor(const QString& maker, const QString& model, const QS
   return m + u' ' + n;
 }
 
-QList<Monitor> QtMonitors::monitors() {
+QList<Monitor> QtMonitors::monitors() { return read(ask()); }
+
+QtMonitors::Asked QtMonitors::ask() {
+  Asked asked;
+  asked.x11 = haveScreens() && X11Connection::usable(x_);
+  if (!asked.x11) return asked;
+  asked.randr = x11::askRandr(*x_, randr15_);
+  if (QGuiApplication::screens().size() == 1) {
+    xcb_ewmh_connection_t* e = x_->ewmh();
+    asked.workArea = std::pair{xcb_ewmh_get_current_desktop(e, x_->screenNumber()),
+                               xcb_ewmh_get_workarea(e, x_->screenNumber())};
+  }
+  return asked;
+}
+
+QList<Monitor> QtMonitors::read(const Asked& asked) {
   if (!haveScreens()) return {};
   QList<QScreen*> screens = QGuiApplication::screens();
   QScreen* primary = QGuiApplication::primaryScreen();
   if (screens.removeOne(primary)) screens.prepend(primary);
 
-  const bool x11 = X11Connection::usable(x_);
+  const bool x11 = asked.x11 && X11Connection::usable(x_);
   QList<Reserved> reserved;
   std::optional<QRect> area;
   QList<x11::RandrMonitor> exact;
-  if (x11) exact = x11::randrMonitors(*x_);
-  if (x11 && screens.size() == 1) area = workArea(*x_);
+  if (x11) exact = x11::readRandr(*x_, asked.randr, randr15_);
+  if (x11 && asked.workArea) area = workArea(*x_, asked.workArea->first, asked.workArea->second);
   if (x11 && !area) reserved = reservedAreas(*x_);
 
   const QPoint origin = globalOrigin();

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "platform/Monitors.h"
+#include "platform/linux/X11RandrMonitors.h"
+
+#include <xcb/xcb.h>
 
 #include <QPoint>
+
+#include <optional>
 
 class X11Connection;
 
@@ -21,6 +26,17 @@ class QtMonitors final : public Monitors {
 
   QList<Monitor> monitors() override;
 
+  // The same in two steps, for a caller that asks for more before it waits
+  // (X11WindowLook).
+  struct Asked {
+    bool x11 = false;
+    x11::RandrAsked randr;
+    // The current desktop and the work areas, with one screen.
+    std::optional<std::pair<xcb_get_property_cookie_t, xcb_get_property_cookie_t>> workArea;
+  };
+  Asked ask();
+  QList<Monitor> read(const Asked& asked);
+
   // Global coordinates are X root coordinates less this point, the main
   // monitor's top-left corner: the one place where the two meet.
   static QPoint globalOrigin();
@@ -29,4 +45,6 @@ class QtMonitors final : public Monitors {
 
  private:
   X11Connection* x_;
+  // Whether the X server speaks RandR 1.5, once it has said.
+  std::optional<bool> randr15_;
 };

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -46,13 +47,32 @@ using Reply = std::unique_ptr<T, FreeReply>;
 QByteArray bytes(const xcb_get_property_reply_t* reply);
 QList<uint32_t> longs(const xcb_get_property_reply_t* reply);
 
+// Lets replies asked for go unread.
+template <typename... Cookies>
+void forget(xcb_connection_t* c, const Cookies&... cookies) {
+  (xcb_discard_reply(c, cookies.sequence), ...);
+}
+
 std::optional<xcb_window_t> activeWindow(X11Connection& x);
+// The same in two steps, for a caller that asks for more before it waits.
+xcb_get_property_cookie_t askActiveWindow(X11Connection& x);
+std::optional<xcb_window_t> readActiveWindow(X11Connection& x, xcb_get_property_cookie_t asked);
 // The window of _NET_ACTIVE_WINDOW, described; nothing when none is active or it has gone.
 std::optional<X11Client> activeClient(X11Connection& x);
 // _NET_CLIENT_LIST: the managed windows, in the order they were mapped.
 QList<xcb_window_t> clientList(X11Connection& x);
 // One description per window that still exists, in the same order.
 QList<X11Client> describe(X11Connection& x, const QList<xcb_window_t>& windows);
+// One window's description in two steps: asked, then read (or forgotten).
+struct ClientAsked {
+  static constexpr size_t count = 7;
+  xcb_window_t window = 0;
+  std::array<xcb_get_property_cookie_t, count> cookies{};
+};
+ClientAsked askClient(X11Connection& x, xcb_window_t window);
+// Nothing when the window has gone.
+std::optional<X11Client> readClient(X11Connection& x, const ClientAsked& asked);
+void forget(X11Connection& x, const ClientAsked& asked);
 
 // The program of a window: named by its desktop entry, else by its class; this
 // program when the window carries our own process id. Its state fields are left

@@ -37,6 +37,25 @@ xcb_atom_t X11Connection::atom(const char* name) {
   return a;
 }
 
+QList<QString> X11Connection::atomNames(const QList<xcb_atom_t>& atoms) {
+  QList<std::pair<xcb_atom_t, xcb_get_atom_name_cookie_t>> asked;
+  for (const xcb_atom_t a : atoms) {
+    if (!names_.contains(a)) asked << std::pair{a, xcb_get_atom_name(connection_, a)};
+  }
+  for (const auto& [a, cookie] : asked) {
+    QString name;
+    if (xcb_get_atom_name_reply_t* reply = xcb_get_atom_name_reply(connection_, cookie, nullptr)) {
+      name = QString::fromLatin1(xcb_get_atom_name_name(reply), xcb_get_atom_name_name_length(reply));
+      free(reply);
+    }
+    names_.insert(a, name);
+  }
+  QList<QString> out;
+  out.reserve(atoms.size());
+  for (const xcb_atom_t a : atoms) out << names_.value(a);
+  return out;
+}
+
 std::optional<QByteArray> X11Connection::property(xcb_window_t window, xcb_atom_t prop, xcb_atom_t type,
                                                   uint32_t maxLongs) {
   auto cookie = xcb_get_property(connection_, 0, window, prop, type, 0, maxLongs);

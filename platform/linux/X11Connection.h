@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -30,6 +31,9 @@ class X11Connection {
 
   // Interned once per connection: an atom lives as long as the server.
   xcb_atom_t atom(const char* name);
+  // The names of `atoms`, those not known yet asked for at once; empty for
+  // one that has no name.
+  QList<QString> atomNames(const QList<xcb_atom_t>& atoms);
   // A window's property as raw bytes; nothing when it is not set.
   std::optional<QByteArray> property(xcb_window_t window, xcb_atom_t property, xcb_atom_t type, uint32_t maxLongs = 1024);
   // The EWMH window manager's check window, when an EWMH window manager runs.
@@ -48,4 +52,5 @@ class X11Connection {
   xcb_window_t root_ = 0;
   int screen_ = 0;
   QHash<QByteArray, xcb_atom_t> atoms_;
+  QHash<xcb_atom_t, QString> names_;
 };

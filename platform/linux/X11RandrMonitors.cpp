@@ -54,21 +54,32 @@ QByteArray card32s(uint32_t a, uint32_t b) {
 
 namespace x11 {
 
-QList<RandrMonitor> randrMonitors(X11Connection& x) {
+RandrAsked askRandr(X11Connection& x, std::optional<bool> speaks15) {
   xcb_connection_t* c = x.connection();
+  if (speaks15 == false) return {};
   const xcb_query_extension_reply_t* present = xcb_get_extension_data(c, &randr);
   if (!present || !present->present) return {};
+  RandrAsked asked;
   // A client says which version it speaks before it asks; both go at once.
-  const unsigned versionAsked = send(c, queryVersion, card32s(1, 5));
+  if (!speaks15) asked.version = send(c, queryVersion, card32s(1, 5));
   // window, get_active (only monitors that show something), 3 bytes of padding
-  const unsigned monitorsAsked = send(c, getMonitors, card32s(x.root(), 1));
-  const QByteArray version = replyTo(c, versionAsked);
-  const QByteArray reply = replyTo(c, monitorsAsked);
-  const uint32_t major = at<uint32_t>(version, 8), minor = at<uint32_t>(version, 12);
-  if (major < 1 || (major == 1 && minor < 5)) return {};
+  asked.monitors = send(c, getMonitors, card32s(x.root(), 1));
+  return asked;
+}
+
+QList<RandrMonitor> readRandr(X11Connection& x, const RandrAsked& asked, std::optional<bool>& speaks15) {
+  xcb_connection_t* c = x.connection();
+  if (asked.version) {
+    const QByteArray version = replyTo(c, asked.version);
+    const uint32_t major = at<uint32_t>(version, 8), minor = at<uint32_t>(version, 12);
+    // No answer (a server gone) leaves the version to be asked again.
+    if (!version.isEmpty()) speaks15 = major > 1 || (major == 1 && minor >= 5);
+  }
+  const QByteArray reply = replyTo(c, asked.monitors);
+  if (speaks15 != true) return {};
   const uint32_t count = at<uint32_t>(reply, 12);
   QList<RandrMonitor> out;
-  QList<xcb_get_atom_name_cookie_t> names;
+  QList<xcb_atom_t> names;
   qsizetype offset = 32;
   for (uint32_t i = 0; i < count && offset + 24 <= reply.size(); ++i) {
     // name, primary, automatic, output count, x, y, width, height, millimetres, outputs
@@ -76,17 +87,18 @@ QList<RandrMonitor> randrMonitors(X11Connection& x) {
     m.primary = at<uint8_t>(reply, offset + 4) != 0;
     m.frame = QRect(at<int16_t>(reply, offset + 8), at<int16_t>(reply, offset + 10), at<uint16_t>(reply, offset + 12),
                     at<uint16_t>(reply, offset + 14));
-    names << xcb_get_atom_name(c, at<uint32_t>(reply, offset));
+    names << at<uint32_t>(reply, offset);
     offset += 24 + 4 * qsizetype(at<uint16_t>(reply, offset + 6));
     out << m;
   }
-  for (qsizetype i = 0; i < out.size(); ++i) {
-    if (xcb_get_atom_name_reply_t* name = xcb_get_atom_name_reply(c, names[i], nullptr)) {
-      out[i].name = QString::fromLatin1(xcb_get_atom_name_name(name), xcb_get_atom_name_name_length(name));
-      free(name);
-    }
-  }
+  const QList<QString> named = x.atomNames(names);
+  for (qsizetype i = 0; i < out.size(); ++i) out[i].name = named[i];
   return out;
+}
+
+QList<RandrMonitor> randrMonitors(X11Connection& x) {
+  std::optional<bool> speaks15;
+  return readRandr(x, askRandr(x, speaks15), speaks15);
 }
 
 }  // namespace x11

@@ -63,30 +63,57 @@ std::optional<WindowControl::WindowId> X11WindowControl::focusedWindow(const Run
   return window->window;
 }
 
+X11WindowControl::Asked X11WindowControl::ask(WindowId window) {
+  return {askTitle(xcb_window_t(window)), askGeometry(xcb_window_t(window))};
+}
+
+std::optional<QString> X11WindowControl::readTitle(const Asked& asked) { return readTitle(asked.title); }
+
+std::optional<QRect> X11WindowControl::readFrame(const Asked& asked) {
+  const auto g = readGeometry(asked.geometry);
+  if (!g) return std::nullopt;
+  return g->outer();
+}
+
+void X11WindowControl::forget(const Asked& asked) {
+  const GeometryAsked& g = asked.geometry;
+  x11::forget(x_->connection(), asked.title.netName, asked.title.wmName, g.at, g.size, g.border, g.shadow);
+}
+
 std::optional<QString> X11WindowControl::title(WindowId window) {
-  X11Connection* x = X11Connection::usable(x_);
-  if (!x) return std::nullopt;
-  xcb_connection_t* c = x->connection();
-  const auto w = xcb_window_t(window);
-  const xcb_atom_t utf8 = x->ewmh()->UTF8_STRING;
-  const auto netName = xcb_get_property(c, 0, w, x->ewmh()->_NET_WM_NAME, utf8, 0, 1024);
-  const auto wmName = xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
-  const auto preferred = text(Reply<xcb_get_property_reply_t>(xcb_get_property_reply(c, netName, nullptr)), utf8);
-  const auto plain = text(Reply<xcb_get_property_reply_t>(xcb_get_property_reply(c, wmName, nullptr)), utf8);
+  if (!X11Connection::usable(x_)) return std::nullopt;
+  return readTitle(askTitle(xcb_window_t(window)));
+}
+
+X11WindowControl::TitleAsked X11WindowControl::askTitle(xcb_window_t w) {
+  xcb_connection_t* c = x_->connection();
+  return {xcb_get_property(c, 0, w, x_->ewmh()->_NET_WM_NAME, x_->ewmh()->UTF8_STRING, 0, 1024),
+          xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024)};
+}
+
+std::optional<QString> X11WindowControl::readTitle(const TitleAsked& asked) {
+  xcb_connection_t* c = x_->connection();
+  const xcb_atom_t utf8 = x_->ewmh()->UTF8_STRING;
+  const auto preferred =
+      text(Reply<xcb_get_property_reply_t>(xcb_get_property_reply(c, asked.netName, nullptr)), utf8);
+  const auto plain = text(Reply<xcb_get_property_reply_t>(xcb_get_property_reply(c, asked.wmName, nullptr)), utf8);
   return preferred ? preferred : plain;
 }
 
-std::optional<X11WindowControl::Geometry> X11WindowControl::geometry(xcb_window_t w) {
+X11WindowControl::GeometryAsked X11WindowControl::askGeometry(xcb_window_t w) {
   xcb_connection_t* c = x_->connection();
-  const auto at = xcb_translate_coordinates(c, w, x_->root(), 0, 0);
-  const auto size = xcb_get_geometry(c, w);
-  const auto border = xcb_get_property(c, 0, w, x_->ewmh()->_NET_FRAME_EXTENTS, XCB_ATOM_CARDINAL, 0, 4);
-  const auto shadow = xcb_get_property(c, 0, w, x_->atom("_GTK_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4);
-  const Reply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(c, at, nullptr));
-  const Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c, size, nullptr));
+  return {xcb_translate_coordinates(c, w, x_->root(), 0, 0), xcb_get_geometry(c, w),
+          xcb_get_property(c, 0, w, x_->ewmh()->_NET_FRAME_EXTENTS, XCB_ATOM_CARDINAL, 0, 4),
+          xcb_get_property(c, 0, w, x_->atom("_GTK_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4)};
+}
+
+std::optional<X11WindowControl::Geometry> X11WindowControl::readGeometry(const GeometryAsked& asked) {
+  xcb_connection_t* c = x_->connection();
+  const Reply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(c, asked.at, nullptr));
+  const Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c, asked.size, nullptr));
   Geometry out;
-  out.border = extents(Reply<xcb_get_property_reply_t>(xcb_get_property_reply(c, border, nullptr)));
-  out.shadow = extents(Reply<xcb_get_property_reply_t>(xcb_get_property_reply(c, shadow, nullptr)));
+  out.border = extents(Reply<xcb_get_property_reply_t>(xcb_get_property_reply(c, asked.border, nullptr)));
+  out.shadow = extents(Reply<xcb_get_property_reply_t>(xcb_get_property_reply(c, asked.shadow, nullptr)));
   if (!origin || !g) return std::nullopt;
   const int bw = g->border_width;
   out.origin = QtMonitors::globalOrigin();

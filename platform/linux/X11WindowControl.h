@@ -46,6 +46,15 @@ class X11WindowControl final : public WindowControl {
   // Placements under way (for tests).
   int placing() const { return int(placements_.size()); }
 
+  // A window's title and frame in two steps, for a caller that asks for more
+  // before it waits (X11WindowLook): asked, then read, or forgotten. Only
+  // with a usable connection.
+  struct Asked;
+  Asked ask(WindowId window);
+  std::optional<QString> readTitle(const Asked& asked);
+  std::optional<QRect> readFrame(const Asked& asked);
+  void forget(const Asked& asked);
+
  private:
   struct Geometry {
     QRect client;  // root coordinates, the client's border included
@@ -58,8 +67,20 @@ class X11WindowControl final : public WindowControl {
     bool sameExtents(const Geometry& other) const { return border == other.border && shadow == other.shadow; }
   };
   struct Placement;
+  struct TitleAsked {
+    xcb_get_property_cookie_t netName, wmName;
+  };
+  struct GeometryAsked {
+    xcb_translate_coordinates_cookie_t at;
+    xcb_get_geometry_cookie_t size;
+    xcb_get_property_cookie_t border, shadow;
+  };
 
-  std::optional<Geometry> geometry(xcb_window_t window);
+  TitleAsked askTitle(xcb_window_t window);
+  std::optional<QString> readTitle(const TitleAsked& asked);
+  GeometryAsked askGeometry(xcb_window_t window);
+  std::optional<Geometry> readGeometry(const GeometryAsked& asked);
+  std::optional<Geometry> geometry(xcb_window_t window) { return readGeometry(askGeometry(window)); }
   bool hasSizeStates(xcb_window_t window);
   void request(xcb_window_t window, const QRect& target, const Geometry& now);
   // Takes the placement's next step if its current one is done, or `late`.
@@ -75,4 +96,9 @@ class X11WindowControl final : public WindowControl {
   // Events that our own round trips took off the socket wait in xcb's queue,
   // where the notifier cannot see them: read before the loop sleeps.
   QMetaObject::Connection beforeSleep_;
+};
+
+struct X11WindowControl::Asked {
+  TitleAsked title;
+  GeometryAsked geometry;
 };

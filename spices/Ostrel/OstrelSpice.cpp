@@ -24,12 +24,17 @@ OstrelSpice::OstrelSpice(const Context& context, QObject* parent)
       trust_(context.desktop.windowTrust),
       workspace_(context.desktop.workspace),
       control_(context.desktop.windowControl),
-      monitors_(context.desktop.monitors) {
+      monitors_(context.desktop.monitors),
+      look_(context.desktop.windowLook) {
+  if (!look_) {
+    separateLook_ = std::make_unique<SeparateWindowLook>(trust_, monitors_, workspace_, control_);
+    look_ = separateLook_.get();
+  }
   denial_ = askDenial();
   // The window manager answers a placement later: show what the window took.
   if (control_) {
     connect(control_, &WindowControl::frameSettled, this, [this] {
-      if (pollTimer_) readContext(refreshTrust());
+      if (pollTimer_) lookAgain();
     });
   }
 }
@@ -42,9 +47,9 @@ QUrl OstrelSpice::menuSection() const {
 }
 
 void OstrelSpice::steep() {
-  readContext(refreshTrust());
+  lookAgain();
   if (pollTimer_) return;
-  pollTimer_ = clock_->repeating(seconds(2), [this] { readContext(refreshTrust()); });
+  pollTimer_ = clock_->repeating(seconds(2), [this] { lookAgain(); });
 }
 
 void OstrelSpice::rest() {
@@ -58,35 +63,30 @@ WindowTrust::Denial OstrelSpice::askDenial() const {
   return trust_ ? trust_->denial() : WindowTrust::Denial::NoDisplay;
 }
 
-bool OstrelSpice::refreshTrust() {
+void OstrelSpice::keepDenial(WindowTrust::Denial denial) {
   const bool had = hasAccessibility();
-  if (assign(denial_, askDenial())) emit denialChanged();
+  if (assign(denial_, denial)) emit denialChanged();
   if (had != hasAccessibility()) emit hasAccessibilityChanged();
-  return hasAccessibility();
 }
 
-void OstrelSpice::readContext(bool trusted) {
-  const QList<Monitor> displays = monitors_ ? monitors_->monitors() : QList<Monitor>();
+void OstrelSpice::lookAgain() {
+  const WindowLook::Seen seen = look_->look();
+  keepDenial(seen.denial);
   QList<ScreenInfo> described;
-  described.reserve(displays.size());
-  for (qsizetype i = 0; i < displays.size(); ++i) described << ScreenInfo::describe(i, displays[i]);
+  described.reserve(seen.displays.size());
+  for (qsizetype i = 0; i < seen.displays.size(); ++i) described << ScreenInfo::describe(i, seen.displays[i]);
   if (screens_.assign(described)) emit screensChanged();
-  const std::optional<WindowInfo> front = trusted ? readFrontmost(displays) : std::nullopt;
-  if (assign(frontmost_, front)) emit frontmostChanged();
+  if (assign(frontmost_, describeFront(seen))) emit frontmostChanged();
 }
 
-std::optional<WindowInfo> OstrelSpice::readFrontmost(const QList<Monitor>& displays) const {
-  if (!workspace_ || !control_) return std::nullopt;
-  const std::optional<RunningApp> app = workspace_->frontmostApplication();
-  if (!app || app->isThisProgram) return std::nullopt;
-  const auto window = control_->focusedWindow(*app);
-  if (!window) return std::nullopt;
-  const std::optional<QString> title = control_->title(*window);
-  const std::optional<QRect> frame = control_->frame(*window);
+std::optional<WindowInfo> OstrelSpice::describeFront(const WindowLook::Seen& seen) {
+  if (!seen.front) return std::nullopt;
+  const QList<Monitor>& displays = seen.displays;
+  const std::optional<QRect>& frame = seen.front->frame;
   // Its sizes as the display that holds it shows them.
   const auto display = frame ? SeatGeometry::screenForWindow(frame->topLeft(), displays) : std::nullopt;
   const qreal scale = display ? displays[*display].scale : displays.isEmpty() ? 1 : displays.first().scale;
-  return WindowInfo::describe(*app, title, frame, scale);
+  return WindowInfo::describe(seen.front->app, seen.front->title, frame, scale);
 }
 
 bool OstrelSpice::place(const Seat& seat) {
@@ -111,7 +111,7 @@ bool OstrelSpice::place(const Seat& seat) {
   if (assign(lastSeat_, seat)) emit lastSeatChanged();
   remember(seat, WindowInfo::nameOf(*app));
   // What the window has now; frameSettled brings what it took.
-  readContext(true);
+  lookAgain();
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include "kit/KeyedListModel.h"
 #include "kit/Spice.h"
 #include "platform/Monitors.h"
+#include "platform/WindowLook.h"
 #include "platform/WindowTrust.h"
 #include "spices/Ostrel/Placement.h"
 #include "spices/Ostrel/ScreenInfo.h"
@@ -14,6 +15,7 @@
 #include <QList>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 
 class WindowControl;
@@ -79,11 +81,11 @@ class OstrelSpice : public Spice {
  private:
   static SpiceIdentity identity();
   WindowTrust::Denial askDenial() const;
-  // Asks the desktop whether window control is allowed and keeps the answer;
-  // true when it is.
-  bool refreshTrust();
-  void readContext(bool trusted);
-  std::optional<WindowInfo> readFrontmost(const QList<Monitor>& displays) const;
+  // Takes one look at the desktop (window control allowed, the displays, the
+  // window in front) and shows what it saw.
+  void lookAgain();
+  void keepDenial(WindowTrust::Denial denial);
+  static std::optional<WindowInfo> describeFront(const WindowLook::Seen& seen);
   void remember(const Seat& seat, const QString& app);
 
   int denialValue() const { return int(denial_); }
@@ -95,6 +97,9 @@ class OstrelSpice : public Spice {
   Workspace* workspace_;
   WindowControl* control_;
   Monitors* monitors_;
+  // The desktop's own look where it has one, else one over the services.
+  std::unique_ptr<WindowLook> separateLook_;
+  WindowLook* look_;
   Timer pollTimer_;
   WindowTrust::Denial denial_ = WindowTrust::Denial::NoDisplay;
   std::optional<Seat> lastSeat_;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/WindowLook.h"
+
+#include <xcb/xcb.h>
+
+class DesktopEntries;
+class QtMonitors;
+class X11Connection;
+class X11WindowControl;
+class X11WindowTrust;
+
+// The window placer's look on X11, with one wait on the server: every request
+// (the window manager's check and what it supports, the monitors and the work
+// area, the active window) goes out before the first reply is read, and with
+// them those of the window that was active last time (its class, pid and
+// type, title, geometry and extents). Only when the focus has moved to
+// another window does the look wait a second time, for that window's.
+class X11WindowLook final : public WindowLook {
+  Q_OBJECT
+ public:
+  // All borrowed; `x` null: no X server.
+  X11WindowLook(X11Connection* x, DesktopEntries& entries, X11WindowTrust& trust, QtMonitors& monitors,
+                X11WindowControl& control, QObject* parent = nullptr);
+
+  Seen look() override;
+
+ private:
+  X11Connection* x_;
+  DesktopEntries& entries_;
+  X11WindowTrust& trust_;
+  QtMonitors& monitors_;
+  X11WindowControl& control_;
+  xcb_window_t lastActive_ = XCB_WINDOW_NONE;
+};
