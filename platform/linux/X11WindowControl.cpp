@@ -217,10 +217,12 @@ void X11WindowControl::advance(xcb_window_t w, bool late) {
     return;
   }
   if (p->step == Placement::Step::Clearing) {
-    // The state changes first; the restored frame or border follow it. A
-    // request measured against the maximised frame would be taken for done,
-    // or be off by the border.
-    const bool restored = !hasSizeStates(w) && (now->outer() != p->with.outer() || !now->sameExtents(p->with));
+    // The state changes first; the restored frame and then the border follow
+    // it. A request measured against the maximised frame would be taken for
+    // done, and one made before the border came back is off by the border yet
+    // looks taken until it comes: so wait for the border, or the wait's end
+    // where a window manager keeps the same border in every state.
+    const bool restored = !hasSizeStates(w) && !now->sameExtents(p->with);
     if (!restored && !late) return;
     p->step = Placement::Step::Moving;
     p->with = *now;
