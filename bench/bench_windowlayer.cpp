@@ -44,6 +44,12 @@ class BenchWindowLayer : public QObject {
     getrusage(RUSAGE_THREAD, &use);
     return (use.ru_utime.tv_sec + use.ru_stime.tv_sec) * 1e6 + use.ru_utime.tv_usec + use.ru_stime.tv_usec;
   }
+  // The times this thread has slept, waiting for something.
+  static long waits() {
+    rusage use{};
+    getrusage(RUSAGE_THREAD, &use);
+    return use.ru_nvcsw;
+  }
 
  private slots:
   void initTestCase() {
@@ -67,7 +73,8 @@ class BenchWindowLayer : public QObject {
 
   // The look as the placer takes it every 2 s, and the same asked of the
   // backends one by one, as it was: processor time a look on this thread
-  // (the waits on the server cost none), and wall time.
+  // (the waits on the server cost none), wall time, and the times the
+  // thread slept for the server's answers (each a wake-up).
   void placerLookProcessorTime_data() {
     QTest::addColumn<bool>("inOneGo");
     QTest::newRow("one wait") << true;
@@ -81,9 +88,10 @@ class BenchWindowLayer : public QObject {
     QElapsedTimer wall;
     wall.start();
     const double before = processorTime();
+    const long slept = waits();
     for (int i = 0; i < looks; ++i) QVERIFY(look.look().front);
-    qInfo("%s: %.1f µs of processor, %.1f µs of wall time a look", QTest::currentDataTag(),
-          (processorTime() - before) / looks, wall.nsecsElapsed() / 1e3 / looks);
+    qInfo("%s: %.1f µs of processor, %.1f µs of wall time, %.2f sleeps a look", QTest::currentDataTag(),
+          (processorTime() - before) / looks, wall.nsecsElapsed() / 1e3 / looks, double(waits() - slept) / looks);
   }
 
   void monitorsAlone() {

@@ -142,7 +142,9 @@ QtMonitors::Asked QtMonitors::ask() {
   Asked asked;
   asked.x11 = haveScreens() && X11Connection::usable(x_);
   if (!asked.x11) return asked;
-  asked.randr = x11::askRandr(*x_, randr15_);
+  for (const QScreen* screen : QGuiApplication::screens())
+    asked.shape << std::tuple{screen->name(), screen->geometry(), screen->devicePixelRatio()};
+  if (asked.shape != randrShape_) asked.randr = x11::askRandr(*x_, randr15_);
   if (QGuiApplication::screens().size() == 1) {
     xcb_ewmh_connection_t* e = x_->ewmh();
     asked.workArea = std::pair{xcb_ewmh_get_current_desktop(e, x_->screenNumber()),
@@ -161,7 +163,12 @@ QList<Monitor> QtMonitors::read(const Asked& asked) {
   QList<Reserved> reserved;
   std::optional<QRect> area;
   QList<x11::RandrMonitor> exact;
-  if (x11) exact = x11::readRandr(*x_, asked.randr, randr15_);
+  if (x11 && asked.randr) {
+    randr_ = x11::readRandr(*x_, *asked.randr, randr15_);
+    // A server that did not answer is asked again.
+    if (randr15_) randrShape_ = asked.shape;
+  }
+  if (x11) exact = randr_;
   if (x11 && asked.workArea) area = workArea(*x_, asked.workArea->first, asked.workArea->second);
   if (x11 && !area) reserved = reservedAreas(*x_);
 

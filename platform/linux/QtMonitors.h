@@ -6,8 +6,11 @@
 #include <xcb/xcb.h>
 
 #include <QPoint>
+#include <QRect>
+#include <QString>
 
 #include <optional>
+#include <tuple>
 
 class X11Connection;
 
@@ -28,9 +31,14 @@ class QtMonitors final : public Monitors {
 
   // The same in two steps, for a caller that asks for more before it waits
   // (X11WindowLook).
+  // The screens as Qt has them: their names, frames and scales.
+  using Shape = QList<std::tuple<QString, QRect, qreal>>;
   struct Asked {
     bool x11 = false;
-    x11::RandrAsked randr;
+    // Asked only when Qt's screens have changed since: the X server's
+    // monitors change with them, and Qt hears of it on its own connection.
+    std::optional<x11::RandrAsked> randr;
+    Shape shape;
     // The current desktop and the work areas, with one screen.
     std::optional<std::pair<xcb_get_property_cookie_t, xcb_get_property_cookie_t>> workArea;
   };
@@ -47,4 +55,7 @@ class QtMonitors final : public Monitors {
   X11Connection* x_;
   // Whether the X server speaks RandR 1.5, once it has said.
   std::optional<bool> randr15_;
+  // Its monitors when Qt's screens were last `randrShape_`.
+  QList<x11::RandrMonitor> randr_;
+  std::optional<Shape> randrShape_;
 };

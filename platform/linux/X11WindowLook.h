@@ -2,7 +2,11 @@
 
 #include "platform/WindowLook.h"
 
+#include "platform/linux/X11Clients.h"
+
 #include <xcb/xcb.h>
+
+#include <optional>
 
 class DesktopEntries;
 class QtMonitors;
@@ -11,11 +15,13 @@ class X11WindowControl;
 class X11WindowTrust;
 
 // The window placer's look on X11, with one wait on the server: every request
-// (the window manager's check and what it supports, the monitors and the work
-// area, the active window) goes out before the first reply is read, and with
-// them those of the window that was active last time (its class, pid and
-// type, title, geometry and extents). Only when the focus has moved to
-// another window does the look wait a second time, for that window's.
+// (the window manager's check, the monitors and the work area, the active
+// window) goes out before the first reply is read, and with them those of the
+// window that was active last time (its title, geometry and extents). Only
+// when the focus has moved to another window does the look wait a second
+// time, for that window's, and for what tells its program (class, pid, type),
+// which a window keeps for its life and is kept here while it has the focus.
+// At rest that is ten small requests.
 class X11WindowLook final : public WindowLook {
   Q_OBJECT
  public:
@@ -31,5 +37,6 @@ class X11WindowLook final : public WindowLook {
   X11WindowTrust& trust_;
   QtMonitors& monitors_;
   X11WindowControl& control_;
-  xcb_window_t lastActive_ = XCB_WINDOW_NONE;
+  // The window in front at the last look, described.
+  std::optional<X11Client> lastActive_;
 };

@@ -19,17 +19,21 @@ class X11WindowTrust final : public WindowTrust {
   Denial denial() override;
 
   // The same in two steps, for a caller that asks for more before it waits
-  // (X11WindowLook): every request at once, the window manager's check
-  // window asked after as it was last time, so that only a new window
-  // manager costs a second wait.
+  // (X11WindowLook). Once a window manager is known, one request: whether
+  // its check window still points at itself (a manager that quits takes it
+  // along), and what it supports is what it said when it started.
   struct Asked {
     bool sent = false;
-    xcb_get_property_cookie_t rootCheck{}, lastCheck{}, supported{};
+    xcb_get_property_cookie_t check{};
   };
   Asked ask();
   Denial read(const Asked& asked);
 
  private:
+  // Asks the root window afresh: the manager's check window, then what it supports.
+  Denial askAfresh();
+
   X11Connection* x_;
-  xcb_window_t lastCheck_ = XCB_WINDOW_NONE;
+  xcb_window_t knownCheck_ = XCB_WINDOW_NONE;
+  Denial knownDenial_ = Denial::NoWindowManager;  // of knownCheck_'s manager
 };
