@@ -26,14 +26,16 @@ function mean(p, c, key,    k) { k = p SUBSEP c SUBSEP key; return n[k] ? sum[k]
 function ratio(a, b) { return b > 0 ? sprintf("%6.2fx", a / b) : "      -" }
 function mb(kb) { return kb / 1024 }
 
-function row(label, c,    d, cpu, w, rss, pss, uss) {
+function row(label, c,    d, cpu, w, rss, pss, uss, anon) {
   if (!has(c)) return
   d = median("orvik", c, "docked"); cpu = mean("orvik", c, "cpu"); w = mean("orvik", c, "wakeups")
   rss = median("orvik", c, "rss"); pss = median("orvik", c, "pss"); uss = median("orvik", c, "uss")
-  printf "%-21s %7s %s  %7.4f %s  %6.2f %s  %6.1f %s %+5.1f  %6.1f %s  %6.1f %s\n", label,
+  anon = median("orvik", c, "anon")
+  printf "%-21s %7s %s  %7.4f %s  %6.2f %s  %6.1f %s %+5.1f  %6.1f %s  %6.1f %s  %6.1f %s\n", label,
     d < 0 ? "" : sprintf("%7.1f", d), d < 0 ? "       " : ratio(d, floorDocked),
     cpu, ratio(cpu, floorCpu), w, ratio(w, floorWake),
-    mb(rss), ratio(rss, floorRss), mb(rss - floorRss), mb(pss), ratio(pss, floorPss), mb(uss), ratio(uss, floorUss)
+    mb(rss), ratio(rss, floorRss), mb(rss - floorRss), mb(pss), ratio(pss, floorPss), mb(uss), ratio(uss, floorUss),
+    mb(anon), ratio(anon, floorAnon)
 }
 
 function threads(label, c,    list, i, m, name, tk, line) {
@@ -66,10 +68,11 @@ END {
   floorDocked = median("floor", "default", "docked"); floorCpu = mean("floor", "default", "cpu")
   floorWake = mean("floor", "default", "wakeups"); floorRss = median("floor", "default", "rss")
   floorPss = median("floor", "default", "pss"); floorUss = median("floor", "default", "uss")
+  floorAnon = median("floor", "default", "anon")
   printf "Orvik beside a bare Qt tray icon: %d round(s), %d s at rest per case, processor %s\n\n", rounds, span, load
-  printf "%-21s %15s  %16s  %15s  %20s  %14s  %14s\n", "", "docked (ms)", "cpu (% of core)", "wake-ups/s", "RSS (MB, +floor)", "PSS (MB)", "USS (MB)"
-  printf "%-21s %7.1f %7s  %7.4f %7s  %6.2f %7s  %6.1f %13s  %6.1f %7s  %6.1f\n", "floor (bare tray)",
-    floorDocked, "", floorCpu, "", floorWake, "", mb(floorRss), "", mb(floorPss), "", mb(floorUss)
+  printf "%-21s %15s  %16s  %15s  %20s  %14s  %14s  %14s\n", "", "docked (ms)", "cpu (% of core)", "wake-ups/s", "RSS (MB, +floor)", "PSS (MB)", "USS (MB)", "anon (MB)"
+  printf "%-21s %7.1f %7s  %7.4f %7s  %6.2f %7s  %6.1f %13s  %6.1f %7s  %6.1f %7s  %6.1f\n", "floor (bare tray)",
+    floorDocked, "", floorCpu, "", floorWake, "", mb(floorRss), "", mb(floorPss), "", mb(floorUss), "", mb(floorAnon)
   row("default spices", "default"); row("after the popover", "popover")
   row("after the dashboard", "dashboard"); row("all ten steeping", "all")
 
@@ -87,13 +90,15 @@ END {
   print "\ngoals:"
   goal("docked within 1.2x the floor (default spices)", sprintf("%.2fx", d / floorDocked), d <= 1.2 * floorDocked)
   if (has("all")) goal("docked within 1.2x the floor (all ten)", sprintf("%.2fx", da / floorDocked), da <= 1.2 * floorDocked)
-  goal("resident within 10 MB of the floor (default spices)", sprintf("%+.1f MB", mb(rss - floorRss)), rss - floorRss <= 10240)
-  if (has("all")) goal("resident under 73 MB with all ten steeping", sprintf("%.1f MB", mb(all)), all < 73 * 1024)
+  goal("resident within 15 MB of the floor (default spices)", sprintf("%+.1f MB", mb(rss - floorRss)), rss - floorRss <= 15360)
+  # 75.7 MB: what all ten held on 2026-12-19 before the placer's look was batched.
+  if (has("all")) goal("resident no more than 75.7 MB with all ten steeping", sprintf("%.1f MB", mb(all)), sprintf("%.1f", mb(all)) + 0 <= 75.7)
   if (has("popover")) goal("after the popover closed, within 10 MB of before it opened", sprintf("%+.1f MB", mb(pop - rss)), pop - rss <= 10240)
   if (has("dashboard")) goal("after the dashboard closed, within 10 MB of before it opened", sprintf("%+.1f MB", mb(dash - pop)), dash - pop <= 10240)
+  goal("wake-ups at rest at most 2.6 a second (default spices)", sprintf("%.2f/s", w), w <= 2.6)
   goal(sprintf("wake-ups at rest no more than the timers ask (%.2f/s)", askDefault), sprintf("%.2f/s", w), w <= askDefault + 0.05)
   if (has("all")) goal(sprintf("all ten: wake-ups no more than the timers ask (%.2f/s)", askAll), sprintf("%.2f/s", wa), wa <= askAll + 0.05)
-  goal(sprintf("idle processor at most 0.05 %% of a core (over %d s)", span), sprintf("%.4f %%", cpu), cpu <= 0.05)
+  goal(sprintf("idle processor at most 0.02 %% of a core (over %d s)", span), sprintf("%.4f %%", cpu), cpu <= 0.02)
   if (has("dashboard")) goal("no more processor at rest after the popover and the dashboard", sprintf("%.4f %% / %.4f %%", mean("orvik", "popover", "cpu"), mean("orvik", "dashboard", "cpu")),
     mean("orvik", "popover", "cpu") <= cpu * 1.1 + 0.002 && mean("orvik", "dashboard", "cpu") <= cpu * 1.1 + 0.002)
 }

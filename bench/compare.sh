@@ -3,7 +3,8 @@
 # headless desktop and one run, the rounds alternating which starts first:
 # the time from exec to the docked icon; over a span at rest, the processor
 # and the wake-ups a second of each thread (voluntary context switches,
-# named by comm); resident, proportional and unique memory (smaps_rollup).
+# named by comm); resident, proportional, unique and anonymous memory
+# (smaps_rollup).
 # Cases: the default spices with no window opened; after the popover was
 # opened once and closed; after the dashboard too; all ten spices steeping.
 # Prints one table with the ratios to the floor, and the goals.
@@ -72,8 +73,8 @@ rest_span() {  # rest_span <case>
     span_figures "$work/${p:0:1}0" "$work/${p:0:1}1" "$seconds" | while IFS=' ' read -r key rest; do
       record $p "$1" "$key" "$rest"
     done
-    read -r rss pss uss <<<"$(memory "$pid")"
-    record $p "$1" rss "$rss"; record $p "$1" pss "$pss"; record $p "$1" uss "$uss"
+    read -r rss pss uss anon <<<"$(memory "$pid")"
+    record $p "$1" rss "$rss"; record $p "$1" pss "$pss"; record $p "$1" uss "$uss"; record $p "$1" anon "$anon"
   done
 }
 

@@ -76,10 +76,12 @@ tasks() {
   done
 }
 
-# memory <pid>: "rss pss uss" in kB.
+# memory <pid>: "rss pss uss anon" in kB. Anonymous memory is what the
+# program holds for itself (heap, stacks, pixmaps): unlike the shared share
+# of PSS it does not swing with what other programs map.
 memory() {
-  awk '/^Rss:/ { r = $2 } /^Pss:/ { p = $2 } /^Private_(Clean|Dirty):/ { u += $2 } END { print r, p, u }' \
-    "/proc/$1/smaps_rollup"
+  awk '/^Rss:/ { r = $2 } /^Pss:/ { p = $2 } /^Private_(Clean|Dirty):/ { u += $2 } /^Anonymous:/ { a = $2 }
+    END { print r, p, u, a }' "/proc/$1/smaps_rollup"
 }
 
 # span_figures <before> <after> <seconds>: from two task samples, the
