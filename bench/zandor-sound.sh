@@ -2,8 +2,9 @@
 # The sound switcher beside pactl, in one run: a refresh of the spice (the
 # device list with the default output's volume and mute) and a switch of the
 # default output with the refresh after it, both answered from the backend's
-# picture of the server, and `pactl list sinks` and
-# `pactl set-default-sink`, each a process that connects, asks and waits.
+# picture of the server; the switch again, timed until the server's change
+# event is back; and `pactl list sinks` and `pactl set-default-sink`, each a
+# process that connects, asks and waits for the server's answer.
 #   bench/zandor-sound.sh [build dir]   (in a desktop: eval "$(scripts/desktop start)")
 set -euo pipefail
 "$(dirname "$0")/../scripts/setup" bench
@@ -11,7 +12,8 @@ build=${1:-build}
 out=$(mktemp -d)
 trap 'pactl set-default-sink speakers >/dev/null 2>&1 || true; rm -rf "$out"' EXIT
 
-"$build/bench/bench_zandor" -csv >"$out/bench.csv"
+"$build/bench/bench_zandor" -csv refresh switchDefault >"$out/bench.csv"
+told=$("$build/bench/bench_zandor" switchDefaultUntilTheServerSays 2>&1 | sed -n 's/^QINFO.*until told: //p')
 hyperfine --shell=none --warmup 5 --runs 100 --export-json "$out/pactl.json" \
   'pactl list sinks' 'pactl set-default-sink headphones' >/dev/null 2>&1
 
@@ -27,4 +29,6 @@ PY
 
 printf '%-16s %-21s %s\n' "" "Orvik (main thread)" "pactl (whole process)"
 printf '%-16s %-21s %s\n' "refresh / list" "$(ours refresh)" "$(theirs 0)"
-printf '%-16s %-21s %s\n' "switch default" "$(ours switchDefault)" "$(theirs 1)"
+printf '%-16s %-21s %s\n' "switch default" "$(ours switchDefault)" ""
+printf '%-16s %-21s %s\n' "  until told" "$told (median)" "$(theirs 1)"
+echo "($(date -u +%F))"
