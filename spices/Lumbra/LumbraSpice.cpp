@@ -34,6 +34,12 @@ LumbraSpice::LumbraSpice(const Context& context, std::unique_ptr<CaptureTool> to
   connect(tool_.get(), &CaptureTool::failedToRead, this, &LumbraSpice::failedToRead);
   connect(recogniser_.get(), &Recogniser::recognised, this,
           [this](const QUuid& id, const QStringList& lines) { finish(id, Capture::joined(lines)); });
+  connect(recogniser_.get(), &Recogniser::unavailable, this, [this](const QString& reason) {
+    noRecogniser_ = tr("Text cannot be read: the text recogniser could not be loaded (%1). Shots are kept without "
+                       "their text.")
+                        .arg(reason);
+    setLastError(*noRecogniser_);
+  });
 }
 
 LumbraSpice::~LumbraSpice() = default;
@@ -44,9 +50,13 @@ QUrl LumbraSpice::menuSection() const {
 }
 
 void LumbraSpice::steep() {
-  // Once a process: the recogniser stays ready after a rest.
-  if (std::exchange(hasWarmed_, true)) return;
-  recogniser_->warmUp();
+  // Once a process: the recogniser stays ready after a rest, and one that
+  // could not be loaded stays missing.
+  if (!std::exchange(hasWarmed_, true)) {
+    recogniser_->warmUp();
+  } else if (noRecogniser_) {
+    setLastError(*noRecogniser_);
+  }
 }
 
 void LumbraSpice::rest() {

@@ -25,8 +25,9 @@ class LumbraSpice : public Spice {
   QML_UNCREATABLE("Spices are made by the shell")
   // How many shots are kept; views list them through CaptureList.
   Q_PROPERTY(int captureCount READ captureCount NOTIFY capturesChanged)
-  // The last failed launch of the screenshot program, or the last shot it
-  // left that could not be read; empty when there is none.
+  // The last failed launch of the screenshot program, the last shot it left
+  // that could not be read, or a recogniser that could not be loaded; empty
+  // when there is none.
   Q_PROPERTY(QString lastError READ lastErrorText NOTIFY lastErrorChanged)
 
  public:
@@ -94,5 +95,7 @@ class LumbraSpice : public Spice {
   std::unique_ptr<SavePanel> savePanel_;
   QList<Capture> captures_;
   std::optional<QString> lastError_;
+  // What the pane says while the recogniser cannot be loaded.
+  std::optional<QString> noRecogniser_;
   bool hasWarmed_ = false;
 };

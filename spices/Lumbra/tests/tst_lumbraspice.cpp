@@ -252,6 +252,31 @@ class TestLumbraSpice : public QObject {
     QCOMPARE(f.recogniser->warmUps(), 1);
   }
 
+  // A recogniser that cannot be loaded is said in the pane, again after a
+  // rest, and shots are still taken and kept.
+  void aRecogniserThatCannotLoadIsSaidAndShotsGoOn() {
+    LumbraFixture f;
+    f.spice.setIsEnabled(true);
+    f.spice.steep();
+    QSignalSpy changes(&f.spice, &LumbraSpice::lastErrorChanged);
+    f.recogniser->failToLoad("no such file");
+    const QString said = "Text cannot be read: the text recogniser could not be loaded (no such file). Shots are kept "
+                         "without their text.";
+    QCOMPARE(f.spice.lastErrorText(), said);
+    QCOMPARE(changes.count(), 1);
+    const QUuid id = f.take();
+    QVERIFY(f.recogniser->answer(id, {}));
+    QCOMPARE(f.shot(id)->text, std::nullopt);
+    QCOMPARE(f.spice.lastErrorText(), said);
+    f.spice.setIsEnabled(false);
+    f.spice.rest();
+    QVERIFY(!f.spice.lastError());
+    f.spice.setIsEnabled(true);
+    f.spice.steep();
+    QCOMPARE(f.spice.lastErrorText(), said);
+    QCOMPARE(f.recogniser->warmUps(), 1);
+  }
+
   // The demo's picture arrives whether the spice is on or off, and is read
   // like any shot; without one nothing happens.
   void demoPictureIsAShotLikeAnyOther() {
