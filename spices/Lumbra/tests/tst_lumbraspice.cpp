@@ -344,6 +344,8 @@ class TestLumbraSpice : public QObject {
     // Handed in as the views hand it: the spice's own element.
     f.spice.save(f.spice.captures().constFirst());
     QCOMPARE(f.panel->asked.size(), 1);
+    // Written on the spice's own thread, and in place only once whole.
+    QTRY_VERIFY(QFile::exists(dir.filePath("shot.png")));
     QCOMPARE(QImage(dir.filePath("shot.png")).convertToFormat(QImage::Format_RGB32), LumbraFixture::picture(7));
     QVERIFY(f.panel->failures.isEmpty());
   }
@@ -394,11 +396,11 @@ class TestLumbraSpice : public QObject {
       QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     }
     f.spice.save(f.spice.captures().constFirst());
+    QTRY_COMPARE(f.panel->failures.size(), 1);
     setrlimit(RLIMIT_FSIZE, &before);
 
     QCOMPARE(contents(dir.filePath("shot.png")), QByteArray("the shot saved before"));
     QCOMPARE(filesBelow(dir.path()), QStringList{dir.filePath("shot.png")});
-    QCOMPARE(f.panel->failures.size(), 1);
     QVERIFY(f.panel->failures.first().startsWith("The shot could not be saved.\n" + target + "\n"));
     QVERIFY(f.panel->failures.first().size() > QString("The shot could not be saved.\n\n").size() + target.size());
     QVERIFY(!f.spice.lastError());
