@@ -67,7 +67,10 @@ class TestRecogniserModule : public QObject {
     QVERIFY(QFile::copy(ORVIK_EXECUTABLE, copy));
     ShotRig::Pane pane(copy);
     QVERIFY(pane.open());
-    QVERIFY(QTest::qWaitFor([&] { return pane.shows("Text cannot be read"); }, 20000));
+    // Its words as the pane wraps them, read back from the screen: the line
+    // that holds the reason's start.
+    QVERIFY2(QTest::qWaitFor([&] { return pane.shows("could not be loaded"); }, 20000),
+             qPrintable(FaultRig::readWindow(pane.dashboard->id)));
     QCOMPARE(mappedOf(pane.pid(), recognition), QStringList());
     // The rest of the program runs: the screenshot program is still started.
     QVERIFY(pane.shoot());
