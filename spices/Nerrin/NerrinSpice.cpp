@@ -100,10 +100,14 @@ QSet<QString> NerrinSpice::listedIds() const {
 QVariantList NerrinSpice::runningApps() const {
   QList<Blocked> offered;
   if (workspace_) {
-    const QSet<QString> listed = listedIds();
+    // Listed ids, then each one offered: one row per program, however many
+    // processes it runs; the first process's name stands for it.
+    QSet<QString> taken = listedIds();
     for (const RunningApp& app : workspace_->runningApplications()) {
       if (!app.regular || app.isThisProgram || app.identifier.isEmpty() || app.name.isEmpty()) continue;
-      if (!listed.contains(app.identifier)) offered.append({app.identifier, app.name});
+      if (taken.contains(app.identifier)) continue;
+      taken.insert(app.identifier);
+      offered.append({app.identifier, app.name});
     }
   }
   QCollator collator;

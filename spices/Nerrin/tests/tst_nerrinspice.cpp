@@ -223,13 +223,15 @@ class TestNerrinSpice : public QObject {
         NerrinFixture::app("", "Nameless", 4),
         NerrinFixture::app("unnamed", "", 5),
         NerrinFixture::app("alpha", "alpha", 6),
-        NerrinFixture::app("org.example.Quill", "Quill", 7),  // a second instance
+        NerrinFixture::app("org.example.Quill", "Quill", 7),  // a second process of the same program
         NerrinFixture::app("Éclair", "Éclair", 8),
+        NerrinFixture::app("lark", "Lark", 12),
+        NerrinFixture::app("org.example.Quill", "quill", 13),  // a third
     });
     const QList<Blocked> offered = entries(spice.runningApps());
-    QCOMPARE(names(spice.runningApps()), QStringList({"alpha", "Bravo", "Éclair", "quill", "Quill"}));
+    // One row per program, named by its first process.
+    QCOMPARE(names(spice.runningApps()), QStringList({"alpha", "Bravo", "Éclair", "quill"}));
     QCOMPARE(offered[3].bundleID, quill.bundleID);
-    QCOMPARE(offered[4].bundleID, quill.bundleID);
   }
 
   void sweepHidesListedProgramsAndCountsTheOneInFront_data() {
