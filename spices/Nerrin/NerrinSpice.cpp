@@ -184,9 +184,14 @@ void NerrinSpice::endSession(bool completed) {
   emit sessionChanged();
 }
 
-// The timer is already gone: no tick arrives while the box waits.
+// Called once the session has ended and told so: the alert meets the settled
+// state and returns at once, so the tick that ended it finishes as any other.
+// One alert at a time: a session that ends while the last one waits adds none.
 void NerrinSpice::notifyDone() {
-  alert_->run(tr("Session finished."), tr("Nerrin is out of the way. Your apps are back."), tr("Thanks"));
+  if (alertShowing_) return;
+  alertShowing_ = true;
+  alert_->show(tr("Session finished."), tr("Nerrin is out of the way. Your apps are back."), tr("Thanks"),
+               [this] { alertShowing_ = false; });
 }
 
 QVariant NerrinSpice::sessionValue() const { return session_ ? QVariant::fromValue(*session_) : QVariant(); }

@@ -336,6 +336,30 @@ class TestNerrinSpice : public QObject {
     QCOMPARE(f.alert->shown.size(), 1);
   }
 
+  // The alert's answer comes back to the spice; until it does, a session that
+  // ends adds no second alert over the first.
+  void theAnswerReachesTheSpiceAndAlertsDoNotStack() {
+    NerrinFixture f;
+    NerrinSpice& spice = f.steeping();
+    spice.setPlannedMinutes(0);
+    spice.start();
+    f.tick();
+    QCOMPARE(f.alert->shown.size(), 1);
+    QVERIFY(spice.isAlertShowing());
+    spice.start();
+    f.tick();
+    QVERIFY(!spice.session());
+    QCOMPARE(f.alert->shown.size(), 1);
+
+    QVERIFY(f.alert->answer());
+    QVERIFY(!spice.isAlertShowing());
+    QVERIFY(!f.alert->answer());  // answered once
+    spice.start();
+    f.tick();
+    QCOMPARE(f.alert->shown.size(), 2);
+    QVERIFY(spice.isAlertShowing());
+  }
+
   void stopAndRestLeaveTheProgramsHidden_data() {
     QTest::addColumn<bool>("rest");
     QTest::newRow("Stop") << false;
