@@ -171,8 +171,10 @@ class TestShelfDesktop : public QObject {
     for (const QString& f : files) QVERIFY2(QFile::exists(f), qPrintable(f));
   }
 
-  // Dragged out, a tile offers its file as a copy and stays on the shelf.
+  // Dragged out, a tile offers its file as a copy and stays on the shelf,
+  // with nothing for the views to warn about.
   void aTileDraggedOutOffersItsFileAsACopy() {
+    QTest::failOnWarning(QRegularExpression(".*"));
     QTemporaryDir dir;
     const QString path = dir.filePath("out going.txt");
     QFile file(path);
