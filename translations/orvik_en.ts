@@ -1028,6 +1028,10 @@
         <source>No tray found: a panel&apos;s system tray, or AppIndicator support on GNOME, gives Orvik its icon.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Has no effect with this tray: it draws Orvik&apos;s icons in a panel of its own, so Orvik cannot tell when the pointer reaches it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProcessCaptureTool</name>
