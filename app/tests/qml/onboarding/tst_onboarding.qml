@@ -391,10 +391,6 @@ Item {
                 verify(!summary.truncated, spice.id + ": " + summary.text)
             }
             compare(findChild(o.page, "summary.crimble").text, PlatformWords.shelfSummary)
-            if (takeScreenshots) {
-                waitForRendering(o)
-                grabImage(o).save(screenshotDir + "/onboarding-4-in-linux-words.png")
-            }
         }
 
         // Only while the spices do not fit the page does its scroll handle show.
