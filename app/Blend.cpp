@@ -29,7 +29,7 @@ std::unique_ptr<Stall> Blend::build(const Context& context, Stall::Steep steep) 
   stall->add(new HeskSpice(context, std::make_unique<LinuxBatterySource>()), steep);
   stall->add(new DrummetSpice(context, std::make_unique<HomeScanSource>(context.environment)), steep);
   stall->add(new LumbraSpice(context, std::make_unique<ProcessCaptureTool>(context.quit),
-                             std::make_unique<TesseractRecogniser>(context.quit),
+                             std::make_unique<TesseractRecogniser>(TesseractRecogniser::besideProgram(), context.quit),
                              std::make_unique<FileDialogSavePanel>()), steep);
   stall->add(new NerrinSpice(context, std::make_unique<MessageBoxAlert>()), steep);
   stall->add(new ZandorSpice(context, std::make_unique<PulseAudioObjects>()), steep);

@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
   }
 
   SystemClock clock;
-  JsonFileDefaults defaults(JsonFileDefaults::standardPath());
+  // Each change is synced to disk: on the program's own thread, never in a turn.
+  JsonFileDefaults defaults(JsonFileDefaults::standardPath(), JsonFileDefaults::Writes::inBackground);
   ProcessEnvironment environment;
   LinuxDesktop linuxDesktop;
   std::stop_source quitting;

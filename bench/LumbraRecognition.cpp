@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
     s.picture.save(s.file, "PNG");
   }
 
-  TesseractRecogniser recogniser;
+  TesseractRecogniser recogniser(QStringLiteral(ORVIK_RECOGNISER));
   const long start = residentKb();
   {
     const long before = start;
@@ -221,7 +221,7 @@ int main(int argc, char** argv) {
   // Going away while full screens are being read: the destructor waits for
   // its readers to stop (what an exit waits for).
   {
-    auto busy = std::make_unique<TesseractRecogniser>();
+    auto busy = std::make_unique<TesseractRecogniser>(QStringLiteral(ORVIK_RECOGNISER));
     for (int i = 0; i < 4; ++i) busy->recognise(QUuid::createUuid(), samples.last().picture);
     QTest::qWait(300);
     QElapsedTimer timer;

@@ -10,6 +10,9 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -171,11 +174,66 @@ Read readAtMost(const QString& path, qint64 limit, QByteArray* out) {
   return result;
 }
 
+// The whole file replaced at once. A failed write leaves the old file whole;
+// the value lives on in memory.
+void writeWhole(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QSaveFile file(path);
+  // Unbuffered, and every byte counted: QSaveFile overlooks a write that fails
+  // in its buffer's flush at commit, or part-way, and puts the torn file in place.
+  if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size()) file.commit();
+}
+
 }  // namespace
 
-JsonFileDefaults::JsonFileDefaults(QString path, QObject* parent) : Defaults(parent), path_(std::move(path)) {
+class JsonFileDefaults::Writer {
+ public:
+  explicit Writer(QString path) : path_(std::move(path)), thread_([this] { run(); }) {}
+  ~Writer() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+  void write(QByteArray bytes) {
+    {
+      std::lock_guard lock(mutex_);
+      pending_ = std::move(bytes);
+    }
+    wake_.notify_one();
+  }
+
+ private:
+  void run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return pending_ || stopping_; });
+      if (!pending_) return;  // stopping, with everything written
+      const QByteArray bytes = std::move(*pending_);
+      pending_.reset();
+      lock.unlock();
+      writeWhole(path_, bytes);
+      lock.lock();
+    }
+  }
+
+  const QString path_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::optional<QByteArray> pending_;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+JsonFileDefaults::JsonFileDefaults(QString path, Writes writes, QObject* parent)
+    : Defaults(parent), path_(std::move(path)) {
   load();
+  if (writes == Writes::inBackground) writer_ = std::make_unique<Writer>(path_);
 }
+
+JsonFileDefaults::~JsonFileDefaults() = default;
 
 QString JsonFileDefaults::standardPath() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/orvik/defaults.json";
@@ -215,13 +273,12 @@ void JsonFileDefaults::save() {
   // Values this version cannot read stay as they were, for whoever wrote them.
   QJsonObject root = undecoded_;
   for (auto it = values_.cbegin(); it != values_.cend(); ++it) root.insert(it.key(), encode(it.value()));
-  QDir().mkpath(QFileInfo(path_).absolutePath());
-  const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
-  QSaveFile file(path_);
-  // A failed write leaves the old file whole; the value lives on in memory.
-  // Unbuffered, and every byte counted: QSaveFile overlooks a write that fails
-  // in its buffer's flush at commit, or part-way, and puts the torn file in place.
-  if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size()) file.commit();
+  QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
+  if (writer_) {
+    writer_->write(std::move(bytes));
+  } else {
+    writeWhole(path_, bytes);
+  }
 }
 
 void JsonFileDefaults::setObject(const QString& key, const QVariant& value) {

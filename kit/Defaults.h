@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 
 // The user defaults: typed values under dotted keys ("stall.selection",
@@ -66,8 +67,16 @@ class Defaults : public QObject {
 class JsonFileDefaults final : public Defaults {
   Q_OBJECT
  public:
+  // Where a change is written: before the setter returns, or on a thread of
+  // the defaults' own. Each write is synced to disk, which on a busy disk can
+  // take longer than a turn of the event loop may; the thread writes the
+  // latest state, and a newer one replaces a state not yet written.
+  enum class Writes { now, inBackground };
+
   // `path` is the file; its folder is created when first written.
-  explicit JsonFileDefaults(QString path, QObject* parent = nullptr);
+  explicit JsonFileDefaults(QString path, Writes writes = Writes::now, QObject* parent = nullptr);
+  // Writes what is still to be written before it returns.
+  ~JsonFileDefaults() override;
   // $XDG_CONFIG_HOME/orvik/defaults.json
   static QString standardPath();
 
@@ -86,7 +95,9 @@ class JsonFileDefaults final : public Defaults {
   void load();
   void save();
 
+  class Writer;
   QString path_;
+  std::unique_ptr<Writer> writer_;
   QString setAside_;
   bool writable_ = true;
   QMap<QString, QVariant> values_;

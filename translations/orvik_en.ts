@@ -7,6 +7,14 @@
         <source>Orvik</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Open Orvik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BarDiagram</name>
@@ -644,6 +652,10 @@
         <source>The shot could not be read: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Text cannot be read: the text recogniser could not be loaded (%1). Shots are kept without their text.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Masthead</name>
@@ -1012,6 +1024,10 @@
         <source>Could not start %1. </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No tray found: a panel&apos;s system tray, or AppIndicator support on GNOME, gives Orvik its icon.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProcessCaptureTool</name>
@@ -1181,6 +1197,13 @@
     <name>SpiceList</name>
     <message>
         <source>Spices</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TesseractRecogniser</name>
+    <message>
+        <source>%1 has no %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

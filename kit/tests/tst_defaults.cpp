@@ -84,6 +84,24 @@ class TestDefaults : public QObject {
     QVERIFY(!d.object("d").isValid());
   }
 
+  // The program's own store: the setter returns before the disk has the
+  // change; what the file ends with, once the store is gone, is the last state.
+  void writesInTheBackgroundEndWithTheLastState() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("orvik/defaults.json");
+    {
+      JsonFileDefaults d(path, JsonFileDefaults::Writes::inBackground);
+      for (int i = 0; i < 300; ++i) d.setInteger("n", i);
+      d.setString("s", "last");
+      d.remove("n");
+      d.setBool("b", true);
+      QCOMPARE(d.string("s"), std::optional<QString>("last"));
+    }
+    const JsonFileDefaults back(path);
+    QCOMPARE(back.keys(), QStringList({"b", "s"}));
+    QCOMPARE(back.string("s"), std::optional<QString>("last"));
+  }
+
   void aCorruptFileIsSetAsideAndTheStoreStartsEmpty() {
     QTemporaryDir dir;
     const QString path = dir.filePath("defaults.json");

@@ -34,9 +34,15 @@ LumbraSpice::LumbraSpice(const Context& context, std::unique_ptr<CaptureTool> to
   connect(tool_.get(), &CaptureTool::failedToRead, this, &LumbraSpice::failedToRead);
   connect(recogniser_.get(), &Recogniser::recognised, this,
           [this](const QUuid& id, const QStringList& lines) { finish(id, Capture::joined(lines)); });
+  connect(recogniser_.get(), &Recogniser::unavailable, this, [this](const QString& reason) {
+    noRecogniser_ = tr("Text cannot be read: the text recogniser could not be loaded (%1). Shots are kept without "
+                       "their text.")
+                        .arg(reason);
+    setLastError(*noRecogniser_);
+  });
 }
 
-LumbraSpice::~LumbraSpice() = default;
+LumbraSpice::~LumbraSpice() { back_->close(); }
 
 QUrl LumbraSpice::dashboard() const { return QUrl(QStringLiteral("qrc:/qt/qml/Orvik/Lumbra/LumbraPanel.qml")); }
 QUrl LumbraSpice::menuSection() const {
@@ -44,9 +50,13 @@ QUrl LumbraSpice::menuSection() const {
 }
 
 void LumbraSpice::steep() {
-  // Once a process: the recogniser stays ready after a rest.
-  if (std::exchange(hasWarmed_, true)) return;
-  recogniser_->warmUp();
+  // Once a process: the recogniser stays ready after a rest, and one that
+  // could not be loaded stays missing.
+  if (!std::exchange(hasWarmed_, true)) {
+    recogniser_->warmUp();
+  } else if (noRecogniser_) {
+    setLastError(*noRecogniser_);
+  }
 }
 
 void LumbraSpice::rest() {
@@ -125,28 +135,33 @@ void LumbraSpice::save(const Capture& capture) {
   const QImage image = capture.image();
   const auto path = savePanel_->ask(suggestedName(capture.takenAt));
   if (!path) return;
+  saving_.run([image, path = *path, back = back_, this](std::stop_token) {
+    const QString failure = writePng(image, path);
+    if (failure.isEmpty()) return;
+    back->post([this, path, failure] { savePanel_->tellFailure(tr("The shot could not be saved."), path + u'\n' + failure); });
+  });
+}
+
+QString LumbraSpice::writePng(const QImage& image, const QString& path) {
   // Written beside the file and moved over it only once complete, so a failed
   // write leaves a file it would replace as it was.
-  QSaveFile file(*path);
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  const bool encoded = image.save(&file, "PNG");
+  // Neither the encoder nor commit() (Qt 6.4) notices a write that failed
+  // in the device's buffer: its error is looked at after flushing.
   QString failure;
-  if (!file.open(QIODevice::WriteOnly)) {
+  if (!file.flush() || file.error() != QFileDevice::NoError) {
     failure = file.errorString();
-  } else {
-    const bool encoded = image.save(&file, "PNG");
-    // Neither the encoder nor commit() (Qt 6.4) notices a write that failed
-    // in the device's buffer: its error is looked at after flushing.
-    if (!file.flush() || file.error() != QFileDevice::NoError) {
-      failure = file.errorString();
-    } else if (!encoded) {
-      failure = tr("The picture could not be written as PNG.");
-    }
-    if (!failure.isEmpty()) {
-      file.cancelWriting();
-    } else if (!file.commit()) {
-      failure = file.errorString();
-    }
+  } else if (!encoded) {
+    failure = tr("The picture could not be written as PNG.");
   }
-  if (!failure.isEmpty()) savePanel_->tellFailure(tr("The shot could not be saved."), *path + u'\n' + failure);
+  if (!failure.isEmpty()) {
+    file.cancelWriting();
+  } else if (!file.commit()) {
+    failure = file.errorString();
+  }
+  return failure;
 }
 
 void LumbraSpice::forget(const Capture& capture) {

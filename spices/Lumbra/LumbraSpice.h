@@ -2,6 +2,7 @@
 
 #include "kit/Context.h"
 #include "kit/Spice.h"
+#include "kit/Workers.h"
 #include "spices/Lumbra/Capture.h"
 #include "spices/Lumbra/CaptureTool.h"
 #include "spices/Lumbra/Recogniser.h"
@@ -25,8 +26,9 @@ class LumbraSpice : public Spice {
   QML_UNCREATABLE("Spices are made by the shell")
   // How many shots are kept; views list them through CaptureList.
   Q_PROPERTY(int captureCount READ captureCount NOTIFY capturesChanged)
-  // The last failed launch of the screenshot program, or the last shot it
-  // left that could not be read; empty when there is none.
+  // The last failed launch of the screenshot program, the last shot it left
+  // that could not be read, or a recogniser that could not be loaded; empty
+  // when there is none.
   Q_PROPERTY(QString lastError READ lastErrorText NOTIFY lastErrorChanged)
 
  public:
@@ -62,7 +64,9 @@ class LumbraSpice : public Spice {
   // on the clipboard.
   Q_INVOKABLE void copyImage(const Capture& capture);
   Q_INVOKABLE void copyText(const Capture& capture);
-  // Asks where, and writes the shot there as PNG; a failed write is shown.
+  // Asks where, then writes the shot there as PNG on a thread of the spice's
+  // own (a whole screen takes longer to encode than a turn may); a failed
+  // write is shown.
   Q_INVOKABLE void save(const Capture& capture);
   Q_INVOKABLE void forget(const Capture& capture);
 
@@ -87,6 +91,8 @@ class LumbraSpice : public Spice {
   void failedToStart(const QString& tool, const QString& reason);
   void failedToRead(const QString& reason);
   void setLastError(const QString& message);
+  // Why the write failed; empty when the file is in place. Any thread.
+  static QString writePng(const QImage& image, const QString& path);
 
   Clock* clock_;
   Pasteboard* pasteboard_;
@@ -95,5 +101,10 @@ class LumbraSpice : public Spice {
   std::unique_ptr<SavePanel> savePanel_;
   QList<Capture> captures_;
   std::optional<QString> lastError_;
+  // What the pane says while the recogniser cannot be loaded.
+  std::optional<QString> noRecogniser_;
   bool hasWarmed_ = false;
+  std::shared_ptr<Handback> back_ = Handback::to(this);
+  // Last: it goes first, waiting for a write under way.
+  Workers saving_{1};
 };

@@ -8,7 +8,8 @@
 // Reads the text of shots in the background. Each request carries an id, and
 // its lines come back by recognised() with that id, on this object's thread,
 // never from inside recognise(); answers may come in any order. No text found,
-// and a picture that cannot be read, both answer an empty list.
+// and a picture that cannot be read, both answer an empty list; so does every
+// shot when the recogniser cannot read at all, which unavailable() says once.
 class Recogniser : public QObject {
   Q_OBJECT
  public:
@@ -21,4 +22,7 @@ class Recogniser : public QObject {
 
  signals:
   void recognised(const QUuid& id, const QStringList& lines);
+  // No text can be read (its module is missing or will not load); `reason`
+  // is the system's own account of why.
+  void unavailable(const QString& reason);
 };

@@ -26,13 +26,15 @@ struct Start {
 
   // `config` is XDG_CONFIG_HOME; `env` adds to or overrides the environment.
   // `inChild` runs in the child before the program (a resource limit, say).
+  // `program` is the executable started (a copy somewhere else, say).
   explicit Start(const QString& config, const QProcessEnvironment& env = {},
-                 int limitMs = RealProgram::turnLimitMs, std::function<void()> inChild = {}) {
+                 int limitMs = RealProgram::turnLimitMs, std::function<void()> inChild = {},
+                 const QString& program = ORVIK_EXECUTABLE) {
     QProcessEnvironment all = RealProgram::environment(config, runtime.path(), limitMs);
     for (const QString& key : env.keys()) all.insert(key, env.value(key));
     orvik.setProcessEnvironment(all);
     if (inChild) orvik.setChildProcessModifier(inChild);
-    orvik.start(ORVIK_EXECUTABLE, {});
+    orvik.start(program, {});
     orvik.waitForStarted();
   }
   ~Start() {

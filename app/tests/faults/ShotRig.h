@@ -74,13 +74,14 @@ struct Pane {
   std::optional<RealProgram::XWindow> dashboard;
   std::optional<QPoint> wholeScreen;
 
-  Pane() {
+  explicit Pane(const QString& executable = ORVIK_EXECUTABLE) {
     RealProgram::writeFile(home.filePath("config/orvik/defaults.json"),
                            R"({"app.hasLaunched": true, "stall.selection": "lumbra", "spice.lumbra.enabled": true})");
     QProcessEnvironment env;
     env.insert("ORVIK_OPEN_DASHBOARD", "");
     env.insert("PATH", program.folder() + ':' + qEnvironmentVariable("PATH"));
-    start = std::make_unique<FaultRig::Start>(home.filePath("config"), env);
+    start = std::make_unique<FaultRig::Start>(home.filePath("config"), env, RealProgram::turnLimitMs,
+                                              std::function<void()>{}, executable);
   }
   // Up, with the pane showing its buttons.
   bool open() {

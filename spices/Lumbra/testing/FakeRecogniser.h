@@ -21,6 +21,8 @@ class FakeRecogniser final : public Recogniser {
   QImage image(const QUuid& id) const { return images_.value(id); }
   // Answers the request `id`; false when there is none.
   bool answer(const QUuid& id, const QStringList& lines);
+  // As a recogniser whose module would not load says so after its warm-up.
+  void failToLoad(const QString& reason) { emit unavailable(reason); }
 
  private:
   int warmUps_ = 0;

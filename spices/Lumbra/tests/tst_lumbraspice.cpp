@@ -273,6 +273,31 @@ class TestLumbraSpice : public QObject {
     QCOMPARE(f.recogniser->warmUps(), 1);
   }
 
+  // A recogniser that cannot be loaded is said in the pane, again after a
+  // rest, and shots are still taken and kept.
+  void aRecogniserThatCannotLoadIsSaidAndShotsGoOn() {
+    LumbraFixture f;
+    f.spice.setIsEnabled(true);
+    f.spice.steep();
+    QSignalSpy changes(&f.spice, &LumbraSpice::lastErrorChanged);
+    f.recogniser->failToLoad("no such file");
+    const QString said = "Text cannot be read: the text recogniser could not be loaded (no such file). Shots are kept "
+                         "without their text.";
+    QCOMPARE(f.spice.lastErrorText(), said);
+    QCOMPARE(changes.count(), 1);
+    const QUuid id = f.take();
+    QVERIFY(f.recogniser->answer(id, {}));
+    QCOMPARE(f.shot(id)->text, std::nullopt);
+    QCOMPARE(f.spice.lastErrorText(), said);
+    f.spice.setIsEnabled(false);
+    f.spice.rest();
+    QVERIFY(!f.spice.lastError());
+    f.spice.setIsEnabled(true);
+    f.spice.steep();
+    QCOMPARE(f.spice.lastErrorText(), said);
+    QCOMPARE(f.recogniser->warmUps(), 1);
+  }
+
   // The demo's picture arrives whether the spice is on or off, and is read
   // like any shot; without one nothing happens.
   void demoPictureIsAShotLikeAnyOther() {
@@ -340,6 +365,8 @@ class TestLumbraSpice : public QObject {
     // Handed in as the views hand it: the spice's own element.
     f.spice.save(f.spice.captures().constFirst());
     QCOMPARE(f.panel->asked.size(), 1);
+    // Written on the spice's own thread, and in place only once whole.
+    QTRY_VERIFY(QFile::exists(dir.filePath("shot.png")));
     QCOMPARE(QImage(dir.filePath("shot.png")).convertToFormat(QImage::Format_RGB32), LumbraFixture::picture(7));
     QVERIFY(f.panel->failures.isEmpty());
   }
@@ -390,11 +417,11 @@ class TestLumbraSpice : public QObject {
       QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     }
     f.spice.save(f.spice.captures().constFirst());
+    QTRY_COMPARE(f.panel->failures.size(), 1);
     setrlimit(RLIMIT_FSIZE, &before);
 
     QCOMPARE(contents(dir.filePath("shot.png")), QByteArray("the shot saved before"));
     QCOMPARE(filesBelow(dir.path()), QStringList{dir.filePath("shot.png")});
-    QCOMPARE(f.panel->failures.size(), 1);
     QVERIFY(f.panel->failures.first().startsWith("The shot could not be saved.\n" + target + "\n"));
     QVERIFY(f.panel->failures.first().size() > QString("The shot could not be saved.\n\n").size() + target.size());
     QVERIFY(!f.spice.lastError());

@@ -44,6 +44,14 @@ QStringList longPage(int rows) {
   return page;
 }
 
+const QString module = QStringLiteral(ORVIK_RECOGNISER);
+
+// Whether a library whose file name holds `name` is mapped into this process.
+bool mapped(const QByteArray& name) {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
 QHash<QUuid, QStringList> answers(const QSignalSpy& spy) {
   QHash<QUuid, QStringList> out;
   for (const QList<QVariant>& call : spy) out.insert(call[0].toUuid(), call[1].toStringList());
@@ -52,12 +60,55 @@ QHash<QUuid, QStringList> answers(const QSignalSpy& spy) {
 
 }  // namespace
 
-// The recogniser's pool, on real Tesseract.
+// The recogniser's pool, on real Tesseract through the module as built.
 class TestTesseractRecogniser : public QObject {
   Q_OBJECT
  private slots:
+  // First: once loaded, the module stays for the process.
+  void loadsTheModuleOnlyWhenWarmedUp() {
+    TesseractRecogniser recogniser(module);
+    QVERIFY(!mapped("orvik-recogniser") && !mapped("libtesseract") && !mapped("liblept"));
+    QSignalSpy spy(&recogniser, &Recogniser::recognised);
+    QSignalSpy missing(&recogniser, &Recogniser::unavailable);
+    recogniser.warmUp();
+    // A shot right behind the warm-up waits for the module and is read.
+    const QUuid id = QUuid::createUuid();
+    recogniser.recognise(id, textPicture({"Read through the module"}, {480, 60}, Qt::black, Qt::white));
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 60000);
+    QCOMPARE(spy.first()[0].toUuid(), id);
+    QCOMPARE(spy.first()[1].toStringList(), QStringList{"Read through the module"});
+    QVERIFY(mapped("orvik-recogniser.so") && mapped("libtesseract") && mapped("liblept"));
+    QCOMPARE(missing.count(), 0);
+  }
+
+  void aModuleThatWillNotLoadIsSaidOnce_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("missing") << QStringLiteral("/nonexistent/orvik-recogniser.so") << QStringLiteral("/nonexistent/");
+    QTest::newRow("not a library") << QStringLiteral(ORVIK_SOURCE_FILE) << QStringLiteral("tst_tesseractrecogniser");
+    // A real library that is not the module: it has no entry point.
+    QTest::newRow("another library") << QStringLiteral(ORVIK_OTHER_LIBRARY) << QStringLiteral("orvik_make_text_reading");
+  }
+  void aModuleThatWillNotLoadIsSaidOnce() {
+    QFETCH(QString, path);
+    QFETCH(QString, said);
+    TesseractRecogniser recogniser(path);
+    QSignalSpy spy(&recogniser, &Recogniser::recognised);
+    QSignalSpy missing(&recogniser, &Recogniser::unavailable);
+    recogniser.warmUp();
+    const QUuid first = QUuid::createUuid(), second = QUuid::createUuid();
+    const QImage picture = textPicture({"Never read"}, {320, 60}, Qt::black, Qt::white);
+    recogniser.recognise(first, picture);
+    recogniser.recognise(second, picture);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 60000);
+    // Every shot is answered, with nothing; the reason comes once.
+    for (const QList<QVariant>& answer : spy) QCOMPARE(answer[1].toStringList(), QStringList());
+    QCOMPARE(missing.count(), 1);
+    QVERIFY2(missing.first()[0].toString().contains(said), qPrintable(missing.first()[0].toString()));
+  }
+
   void answersEachIdWithItsOwnPicture() {
-    TesseractRecogniser recogniser;
+    TesseractRecogniser recogniser(module);
     recogniser.warmUp();
     QSignalSpy spy(&recogniser, &Recogniser::recognised);
     // A full screen of text, then a line: the line is answered first.
@@ -78,7 +129,7 @@ class TestTesseractRecogniser : public QObject {
   }
 
   void readsOnFewThreadsBelowTheInterface() {
-    TesseractRecogniser recogniser;
+    TesseractRecogniser recogniser(module);
     QSignalSpy spy(&recogniser, &Recogniser::recognised);
     for (int i = 0; i < 4; ++i) {
       recogniser.recognise(QUuid::createUuid(), textPicture({"Some text to read"}, {640, 200}, Qt::black, Qt::white));
@@ -97,7 +148,7 @@ class TestTesseractRecogniser : public QObject {
 
   // A shot that waits alone is read on both threads, its lines in order.
   void readsALoneShotOnBothThreads() {
-    TesseractRecogniser recogniser;
+    TesseractRecogniser recogniser(module);
     QSignalSpy spy(&recogniser, &Recogniser::recognised);
     const QStringList page = longPage(30);
     const QImage picture = textPicture(page, {1280, 800}, Qt::black, Qt::white);
@@ -122,7 +173,7 @@ class TestTesseractRecogniser : public QObject {
   // read ends at its next word, the others are dropped, and nobody is told.
   void canGoWhileReading() {
     const QImage picture = textPicture(longPage(30), {1280, 800}, Qt::black, Qt::white);
-    auto recogniser = std::make_unique<TesseractRecogniser>();
+    auto recogniser = std::make_unique<TesseractRecogniser>(module);
     QSignalSpy spy(recogniser.get(), &Recogniser::recognised);
     // Loaded first, so that the processor time the readers spend next is reading.
     recogniser->recognise(QUuid::createUuid(), textPicture({"Loaded"}, {320, 60}, Qt::black, Qt::white));
@@ -144,7 +195,7 @@ class TestTesseractRecogniser : public QObject {
     QCOMPARE(spy.count(), 1);
     // Its readers have ended with it.
     QCOMPARE(threadNiceness().count(readerNiceness), 0);
-    TesseractRecogniser next;
+    TesseractRecogniser next(module);
     QSignalSpy nextSpy(&next, &Recogniser::recognised);
     next.recognise(QUuid::createUuid(), textPicture({"After the others"}, {320, 60}, Qt::black, Qt::white));
     QTRY_COMPARE_WITH_TIMEOUT(nextSpy.count(), 1, 60000);

@@ -1,0 +1,79 @@
+#include "ShotRig.h"
+
+#include <QFile>
+
+using namespace RealProgram;
+
+namespace {
+
+// The libraries the process has mapped whose file names hold any of `names`.
+QStringList mappedOf(qint64 pid, const QStringList& names) {
+  QStringList found;
+  for (const QByteArray& line : FaultRig::contents(QString("/proc/%1/maps").arg(pid)).split('\n')) {
+    const QString file = QString::fromUtf8(line.mid(line.indexOf('/')));
+    if (!line.contains('/') || found.contains(file)) continue;
+    for (const QString& name : names) {
+      if (file.section('/', -1).contains(name)) found << file;
+    }
+  }
+  return found;
+}
+
+const QStringList recognition{"libtesseract", "liblept", "orvik-recogniser"};
+
+}  // namespace
+
+// The text recogniser's module on the real program: mapped only once the
+// screenshot tool is on, found beside the program, and missed in the pane.
+class TestRecogniserModule : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() {
+    if (qEnvironmentVariableIsEmpty("ORVIK_DESKTOP_STATE")) QSKIP("needs the test desktop (scripts/desktop start)");
+  }
+
+  void atRestWithTheDefaultSpicesNoRecogniserIsMapped() {
+    QTemporaryDir home;
+    writeFile(home.filePath("config/orvik/defaults.json"), R"({"app.hasLaunched": true})");
+    FaultRig::Start start(home.filePath("config"));
+    QTRY_VERIFY_WITH_TIMEOUT(dockedIcons() > 0, 10000);
+    QVERIFY(ShotRig::settles(start.orvik.processId()));
+    QCOMPARE(mappedOf(start.orvik.processId(), recognition), QStringList());
+    QVERIFY(stopCleanly(start.orvik));
+  }
+
+  // Switched on, the tool loads the module from beside the program (the
+  // recogniser's own tests read shots through the module as built).
+  void switchedOnItMapsTheModuleFromBesideIt() {
+    ShotRig::Pane pane;
+    QVERIFY(pane.open());
+    const QStringList mapped = mappedOf(pane.pid(), recognition);
+    QCOMPARE(mapped.size(), 3);
+    const QString beside = QFileInfo(ORVIK_EXECUTABLE).absolutePath();
+    QVERIFY2(std::any_of(mapped.begin(), mapped.end(),
+                         [&](const QString& file) {
+                           return file.endsWith("/orvik-recogniser.so") &&
+                                  QFileInfo(file).canonicalFilePath().startsWith(QFileInfo(beside + "/..").canonicalFilePath());
+                         }),
+             qPrintable(mapped.join(' ')));
+    QVERIFY(stopCleanly(pane.start->orvik));
+  }
+
+  // A program whose module is not beside it says so in the pane, and the
+  // rest of it runs.
+  void withoutItsModuleThePaneSaysSo() {
+    QTemporaryDir elsewhere;
+    const QString copy = elsewhere.filePath("orvik");
+    QVERIFY(QFile::copy(ORVIK_EXECUTABLE, copy));
+    ShotRig::Pane pane(copy);
+    QVERIFY(pane.open());
+    QVERIFY(QTest::qWaitFor([&] { return pane.shows("Text cannot be read"); }, 20000));
+    QCOMPARE(mappedOf(pane.pid(), recognition), QStringList());
+    // The rest of the program runs: the screenshot program is still started.
+    QVERIFY(pane.shoot());
+    QVERIFY(stopCleanly(pane.start->orvik));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestRecogniserModule)
+#include "tst_recognisermodule.moc"

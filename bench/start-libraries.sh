@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# What the dynamic loader costs a start: for each program given (build/app/orvik
+# when none is), the libraries it maps before main, the median time of
+# `orvik --version` (which needs no display and does little else), and the
+# libraries that only libpulse (the sound switcher), OpenSSL's libcrypto (the
+# update check) or Tesseract bring with them.
+#   bench/start-libraries.sh [rounds] [program...]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+rounds=21
+if [[ ${1:-} =~ ^[0-9]+$ ]]; then rounds=$1; shift; fi
+programs=("$@")
+[ ${#programs[@]} -gt 0 ] || programs=("$root/build/app/orvik")
+
+# The libraries a file brings, one path a line.
+closure() { ldd "$1" | awk '/=> \// {print $3}' | sort -u; }
+
+median_ms() {
+  local program=$1 times=() start end
+  for _ in $(seq 1 "$rounds"); do
+    start=$(date +%s%N)
+    "$program" --version >/dev/null
+    end=$(date +%s%N)
+    times+=($(((end - start) / 1000)))
+  done
+  printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)]/1000}'
+}
+
+echo "$(date -u +%F): $rounds rounds"
+for program in "${programs[@]}"; do
+  all=$(closure "$program")
+  echo "$program: $(echo "$all" | wc -l) libraries, --version in $(median_ms "$program") ms (median)"
+  needed=$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+  for lib in libpulse.so.0 libcrypto.so.3 libtesseract.so.5; do
+    path=$(echo "$all" | grep "/$lib\$" || true)
+    [ -n "$path" ] || { echo "  $lib: not linked"; continue; }
+    # What the program would map without it: the closures of the others it links.
+    rest=$(for other in $needed; do
+             [ "$other" = "$lib" ] && continue
+             p=$(echo "$all" | grep "/$other\$" || true)
+             if [ -n "$p" ]; then echo "$p"; closure "$p"; fi
+           done | sort -u)
+    only=$(comm -23 <(echo "$all") <(echo "$rest") | wc -l)
+    echo "  $lib: $only libraries only through it"
+  done
+done
