@@ -144,9 +144,10 @@ class PlatformWords : public QObject {
   }
 
   // The file shelf: a strip at the top centre of the screen (no notch here).
+  // The summary stands on one line in the onboarding's list: keep it short.
   static QString shelfRole() { return tr("File Shelf"); }
   static QString shelfSummary() {
-    return tr("A shelf at the top of your screen to park files on their way somewhere else.");
+    return tr("A shelf at the top of the screen to park files on their way.");
   }
   static QString shelfHowTo() {
     return tr("Drag files onto the strip at the top of your screen. They stay there until you drag them somewhere "

@@ -1009,7 +1009,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A shelf at the top of your screen to park files on their way somewhere else.</source>
+        <source>A shelf at the top of the screen to park files on their way.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
