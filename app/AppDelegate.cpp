@@ -6,6 +6,7 @@
 #include "kit/ChaiGlassRenderer.h"
 #include "kit/Defaults.h"
 #include "kit/Environment.h"
+#include "kit/Spice.h"
 #include "kit/Stall.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,8 @@ void AppDelegate::start() {
   if (stall_ || stopped_) return;
   starting_.reset();
   stall_ = parts_.buildStall(context_);
+  // Whatever starts a shot, the popover is not in it.
+  for (Spice* spice : stall_->spices()) connect(spice, &Spice::screenCaptureStarting, this, &AppDelegate::closePanel);
   watchLoad();
   Demo::seed(*stall_, *context_.environment);
   parts_.updates->begin();
@@ -118,11 +121,16 @@ void AppDelegate::clicked(StatusItem::Click button) {
   togglePanel();
 }
 
+void AppDelegate::closePanel() {
+  if (!panel_ || !panel_->isShown()) return;
+  closingPanel_ = true;
+  panel_->close();
+  closingPanel_ = false;
+}
+
 void AppDelegate::togglePanel() {
   if (panel_ && panel_->isShown()) {
-    closingPanel_ = true;
-    panel_->close();
-    closingPanel_ = false;
+    closePanel();
     return;
   }
   start();
@@ -131,11 +139,7 @@ void AppDelegate::togglePanel() {
     QPointer<AppDelegate> weak(this);
     panel_ = parts_.windows->makePopover(*stall_, *parts_.updates, [weak] {
       if (!weak) return;
-      if (weak->panel_) {
-        weak->closingPanel_ = true;
-        weak->panel_->close();
-        weak->closingPanel_ = false;
-      }
+      weak->closePanel();
       weak->showDashboard();
     });
     connect(panel_.get(), &ShellWindow::closed, this, &AppDelegate::panelClosed);

@@ -57,6 +57,8 @@ class AppDelegate : public QObject {
   void applicationWillTerminate();
 
   void togglePanel();
+  // Closes the popover when it is open or opening, as the shell's own act.
+  void closePanel();
   void showDashboard();
   void showOnboarding();
 

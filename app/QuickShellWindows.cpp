@@ -8,6 +8,7 @@
 #include "kit/Stall.h"
 #include "kit/ViewWindow.h"
 #include "platform/StatusBar.h"
+#include "platform/linux/X11TaskLists.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -85,10 +86,13 @@ class QuickWindow : public ShellWindow {
 // A frameless window under the tray icon. It never takes the focus from the
 // program the user works in (the window placer acts on that program's window
 // from here), and holds the pointer and the keyboard by grabs instead, so it
-// still takes keys, and closes on Escape and on a press outside it.
+// still takes keys, and closes on Escape and on a press outside it. A utility
+// window kept out of task lists and pagers: it is a popup, not a window the
+// user switches to.
 class QuickPopover final : public Popover {
  public:
-  QuickPopover(QQmlEngine* engine, const QVariantMap& properties) : view_(engine, shellView("MenuPanel"), properties) {
+  QuickPopover(QQmlEngine* engine, const QVariantMap& properties, PopoverActions* actions)
+      : view_(engine, shellView("MenuPanel"), properties), actions_(actions) {
     reportFailure(view_);
     view_.setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
     view_.setTitle(QObject::tr("Orvik"));
@@ -115,6 +119,8 @@ class QuickPopover final : public Popover {
     view_.open([this, screen = QPointer<QScreen>(screen), at] {
       if (screen) view_.setScreen(screen);
       view_.setPosition(at);
+      emit actions_->opening();
+      keepOutOfTaskLists(view_);
       view_.show();
       view_.raise();
       // X grants a grab only once the window manager has mapped the window:
@@ -158,6 +164,7 @@ class QuickPopover final : public Popover {
   }
 
   ViewWindow view_;
+  PopoverActions* actions_;
   QTimer grabber_;
   int grabAttempts_ = 0;
 };
@@ -232,7 +239,8 @@ std::unique_ptr<Popover> QuickShellWindows::makePopover(Stall& stall, Updates& u
   auto* actions = new PopoverActions;
   auto popover = std::make_unique<QuickPopover>(engine(), QVariantMap{{"stall", QVariant::fromValue(&stall)},
                                                                       {"updates", QVariant::fromValue(&updates)},
-                                                                      {"actions", QVariant::fromValue(actions)}});
+                                                                      {"actions", QVariant::fromValue(actions)}},
+                                                actions);
   actions->setParent(popover.get());
   QObject::connect(actions, &PopoverActions::openDashboardAsked, actions, std::move(openDashboard));
   // Queued, so the view is not torn down inside its own click handler.

@@ -9,7 +9,7 @@
 // takes one of these as its required `actions`, and the shell connects to its
 // signals.
 
-// The popover's footer.
+// The popover's footer, and the shell's word that the popover is opening.
 class PopoverActions : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -21,6 +21,8 @@ class PopoverActions : public QObject {
  signals:
   void openDashboardAsked();
   void quitAsked();
+  // Sent by the shell just before the popover shows.
+  void opening();
 };
 
 // The onboarding's last button, and which way its hint points to the tray

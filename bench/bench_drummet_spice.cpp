@@ -1,7 +1,6 @@
 #include "kit/testing/ManualClock.h"
 #include "platform/fake/FakeFiles.h"
 #include "spices/Drummet/DrummetSpice.h"
-#include "spices/Drummet/FindingList.h"
 #include "spices/Drummet/testing/FakeScanSource.h"
 
 #include <QSignalSpy>
@@ -36,18 +35,16 @@ class BenchDrummetSpice : public QObject {
     QSignalSpy delivered(&spice, &DrummetSpice::findingsChanged);
     spice.scan();
     QVERIFY(delivered.wait(5000));
-    FindingList list;
-    list.setSpice(&spice);
     double figures = 0;
     connect(&spice, &DrummetSpice::findingsChanged, [&] {
-      figures += spice.findingList().size() + spice.totalMap().size() + spice.selectedBytes() + spice.totalBytes();
+      figures += spice.findingsModel()->count() + spice.totalMap().size() + spice.selectedBytes() + spice.totalBytes();
     });
     const Finding middle = spice.findings()[count / 2];
     QBENCHMARK {
       spice.toggle(middle);
     }
     QVERIFY(figures > 0);
-    QCOMPARE(list.count(), count);
+    QCOMPARE(spice.shownModel()->count(), count);
   }
 };
 

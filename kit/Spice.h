@@ -81,6 +81,9 @@ class Spice : public QObject {
 
  signals:
   void isEnabledChanged();
+  // Sent just before the spice starts a picture of the screen: the shell
+  // closes its own windows that would be in it (the popover) at once.
+  void screenCaptureStarting();
 
  private:
   const SpiceIdentity identity_;

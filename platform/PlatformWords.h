@@ -24,6 +24,7 @@ class PlatformWords : public QObject {
   Q_PROPERTY(QString hiderSummary READ hiderSummary CONSTANT)
   Q_PROPERTY(QString dividerToolTip READ dividerToolTip CONSTANT)
   Q_PROPERTY(QString revealOnHover READ revealOnHover CONSTANT)
+  Q_PROPERTY(QString revealOnHoverUnseen READ revealOnHoverUnseen CONSTANT)
   Q_PROPERTY(QString hiderHelp READ hiderHelp CONSTANT)
   Q_PROPERTY(QString placerNeeds READ placerNeeds CONSTANT)
   Q_PROPERTY(QString placerUnavailable READ placerUnavailable CONSTANT)
@@ -98,6 +99,11 @@ class PlatformWords : public QObject {
     return tr("Vantor \u2014 click to switch between showing and hiding. Your tray keeps every icon in view.");
   }
   static QString revealOnHover() { return tr("Reveal when the pointer reaches the panel"); }
+  // Under the toggle where the tray is a StatusNotifierItem host's, whose panel Orvik cannot see.
+  static QString revealOnHoverUnseen() {
+    return tr("Has no effect with this tray: it draws Orvik's icons in a panel of its own, so Orvik cannot tell "
+              "when the pointer reaches it.");
+  }
   static QString hiderHelp() {
     return tr("Your panel's tray places and orders its icons itself and keeps every one of them in view, so "
               "Vantor cannot hide other programs' icons. Its divider is an icon of its own: a click switches "
@@ -138,9 +144,10 @@ class PlatformWords : public QObject {
   }
 
   // The file shelf: a strip at the top centre of the screen (no notch here).
+  // The summary stands on one line in the onboarding's list: keep it short.
   static QString shelfRole() { return tr("File Shelf"); }
   static QString shelfSummary() {
-    return tr("A shelf at the top of your screen to park files on their way somewhere else.");
+    return tr("A shelf at the top of the screen to park files on their way.");
   }
   static QString shelfHowTo() {
     return tr("Drag files onto the strip at the top of your screen. They stay there until you drag them somewhere "

@@ -50,8 +50,17 @@ class StatusItem : public QObject {
   // The colour that reads on the host's panel (tray hosts do not tint icons).
   virtual QColor foreground() const = 0;
 
+  // Whether the item can tell when the pointer reaches the panel that holds
+  // it: where the host's panel is a window of the desktop's (an XEmbed tray).
+  // A StatusNotifierItem host draws the item in a panel it keeps to itself.
+  virtual bool seesPanel() const { return false; }
+  // While on, the pointer entering that panel from outside it emits
+  // pointerEnteredPanel(). Off at first.
+  virtual void setWatchesPanel(bool on) { Q_UNUSED(on); }
+
  signals:
   void clicked(StatusItem::Click button);
+  void pointerEnteredPanel();
 };
 
 class StatusBar : public QObject {

@@ -1009,7 +1009,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A shelf at the top of your screen to park files on their way somewhere else.</source>
+        <source>A shelf at the top of the screen to park files on their way.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1026,6 +1026,10 @@
     </message>
     <message>
         <source>No tray found: a panel&apos;s system tray, or AppIndicator support on GNOME, gives Orvik its icon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Has no effect with this tray: it draws Orvik&apos;s icons in a panel of its own, so Orvik cannot tell when the pointer reaches it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -357,6 +357,28 @@ class TestAppDelegate : public QObject {
     QVERIFY(d.panel()->isShown());
   }
 
+  // Whichever spice starts a shot, the open popover closes first, as the
+  // shell's own act: the next tray click opens it at once.
+  void aShotClosesThePopoverFirst() {
+    Fixture f;
+    f.defaults.seed(AppDelegate::hasLaunchedKey, true);
+    AppDelegate& d = f.launch();
+    for (Spice* spice : d.stall()->spices()) emit spice->screenCaptureStarting();  // nothing to close yet
+    QVERIFY(!d.panel());
+    f.click(StatusItem::Click::Right);
+    for (Spice* spice : d.stall()->spices()) {
+      f.click();
+      QVERIFY(d.panel()->isShown());
+      emit spice->screenCaptureStarting();
+      QVERIFY2(!d.panel()->isShown(), qPrintable(spice->id()));
+      QCOMPARE(d.steam().level(), 0.0);
+      QVERIFY(d.dashboard()->isShown());  // only the popover goes
+    }
+    f.click();
+    QVERIFY(d.panel()->isShown());
+    QCOMPARE(f.windows.popovers, 1);
+  }
+
   void finishingTheOnboarding() {
     Fixture f;
     AppDelegate& d = f.launch();

@@ -28,14 +28,15 @@ class Fixture : public QObject {
 
   // A stall with the line-up's spices whose ids are given (all ten when none
   // are), after seeding the defaults as a previous run would have left them;
-  // `reasons` replaces the reasons of some spices.
+  // `reasons` replaces the reasons of some spices; `platformWords` gives them
+  // the roles and summaries this desktop words for itself.
   Q_INVOKABLE Stall* stall(const QStringList& ids = {}, const QVariantMap& seeds = {},
-                           const QVariantMap& reasons = {}) {
+                           const QVariantMap& reasons = {}, bool platformWords = false) {
     auto& entry = entries_.emplace_back(std::make_unique<Entry>());
     for (auto it = seeds.begin(); it != seeds.end(); ++it) entry->defaults.seed(it.key(), Defaults::normalised(it.value()));
     entry->stall = std::make_unique<Stall>(Context{clock_, &entry->defaults, nullptr, {}});
     QQmlEngine::setObjectOwnership(entry->stall.get(), QQmlEngine::CppOwnership);
-    for (auto identity : TestSpice::lineUp()) {
+    for (auto identity : platformWords ? TestSpice::lineUpInPlatformWords() : TestSpice::lineUp()) {
       if (!ids.isEmpty() && !ids.contains(identity.id)) continue;
       if (reasons.contains(identity.id)) identity.reason = reasons.value(identity.id).toString();
       entry->stall->add(new TestSpice(identity));

@@ -46,10 +46,13 @@ class Setup : public QuickTestSetup {
     context.desktop.windowTrust = &trust_;
     stall_ = std::make_unique<Stall>(context);
     for (const SpiceIdentity& identity : TestSpice::lineUp()) stall_->add(new TestSpice(identity));
+    wordsStall_ = std::make_unique<Stall>(context);
+    for (const SpiceIdentity& identity : TestSpice::lineUpInPlatformWords()) wordsStall_->add(new TestSpice(identity));
     screenshots_ = QFileInfo(screenshotPath(QStringLiteral("onboarding"))).path();
     expose("testClock", &clock);
     expose("testTrust", &trust_);
     expose("testStall", stall_.get());
+    expose("testWordsStall", wordsStall_.get());
     expose("testStore", &store_);
     expose("testTray", &tray_);
     expose("testTrays", &trays_);
@@ -67,6 +70,7 @@ class Setup : public QuickTestSetup {
   Trays trays_;
   FakeWindowTrust trust_;
   std::unique_ptr<Stall> stall_;
+  std::unique_ptr<Stall> wordsStall_;  // the same spices in this desktop's words
   QString screenshots_;
 };
 

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <optional>
+
 Q_IMPORT_QML_PLUGIN(Orvik_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Orvik_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Orvik_TestingPlugin)
@@ -150,6 +152,33 @@ class TestQuickShellWindows : public QObject {
     QCOMPARE(QuickShellWindows::viewOf(*dashboard), view);
     QCOMPARE(view->failure(), QString());
     dashboard->close();
+  }
+
+  // Each opening of the popover starts at the top of its sections, however
+  // far the last one was scrolled: it is so already as the window shows.
+  void thePopoverOpensAtTheTop() {
+    for (Spice* spice : stall->spices()) stall->setEnabled(true, spice);
+    QuickShellWindows windows(context);
+    auto popover = windows.makePopover(*stall, updates, [] {});
+    ViewWindow* view = QuickShellWindows::viewOf(*popover);
+    popover->present();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    auto* sections = view->rootObject()->findChild<QQuickItem*>("sections");
+    QVERIFY(sections);
+    const auto bottom = [sections] { return sections->property("contentHeight").toReal() - sections->height(); };
+    QTRY_VERIFY(bottom() > 0);
+    sections->setProperty("contentY", bottom());
+    popover->close();
+    QTRY_VERIFY(!view->isVisible());
+    std::optional<qreal> atShow;
+    connect(view, &QWindow::visibleChanged, sections, [&](bool shown) {
+      if (shown) atShow = sections->property("contentY").toReal();
+    });
+    popover->present();
+    QTRY_VERIFY(atShow.has_value());
+    QCOMPARE(*atShow, 0.0);
+    popover->close();
+    for (Spice* spice : stall->spices()) stall->setEnabled(spice->steepsByDefault(), spice);
   }
 
   // A window closed while it opens never shows, and says it closed; one

@@ -28,6 +28,13 @@ bool startsWith(const QTemporaryDir& home, const QByteArray& settings) {
   return file.open(QIODevice::WriteOnly) && file.write(settings) == settings.size();
 }
 
+// Starts the real program on `home`; false when it did not start.
+bool launch(QProcess& orvik, const QTemporaryDir& home) {
+  orvik.setProcessEnvironment(orvikEnvironment(home));
+  orvik.start(ORVIK_EXECUTABLE, {});
+  return orvik.waitForStarted();
+}
+
 void screenshot(const QString& name) {
   run("import", {"-display", qEnvironmentVariable("DISPLAY"), "-window", "root", screenshotPath(name)});
 }
@@ -48,9 +55,7 @@ class TestShellDesktop : public QObject {
   void trayPopoverDashboardAndStop() {
     QTemporaryDir home;
     QProcess orvik;
-    orvik.setProcessEnvironment(orvikEnvironment(home));
-    orvik.start(ORVIK_EXECUTABLE, {});
-    QVERIFY(orvik.waitForStarted());
+    QVERIFY(launch(orvik, home));
 
     std::optional<XWindow> icon;
     QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()).has_value(), 10000);
@@ -108,9 +113,7 @@ class TestShellDesktop : public QObject {
     QTemporaryDir home;
     QVERIFY(startsWith(home, R"({"app.hasLaunched": true, "spice.vantor.enabled": false})"));
     QProcess orvik;
-    orvik.setProcessEnvironment(orvikEnvironment(home));
-    orvik.start(ORVIK_EXECUTABLE, {});
-    QVERIFY(orvik.waitForStarted());
+    QVERIFY(launch(orvik, home));
     QTRY_VERIFY_WITH_TIMEOUT(trayIcon().has_value(), 10000);
     // A divider would have asked to dock at start-up, long before the program
     // answers a click: once the dashboard is up, the tray holds all there is.
@@ -133,10 +136,8 @@ class TestShellDesktop : public QObject {
     QString front;
     QTRY_VERIFY_WITH_TIMEOUT(!(front = run("xdotool", {"search", "--name", "^Front$"}).trimmed()).isEmpty(), 5000);
     QProcess orvik;
-    orvik.setProcessEnvironment(orvikEnvironment(home));
     orvik.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    orvik.start(ORVIK_EXECUTABLE, {});
-    QVERIFY(orvik.waitForStarted());
+    QVERIFY(launch(orvik, home));
     std::optional<XWindow> icon;
     QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()).has_value(), 10000);
     const auto active = [] { return run("xprop", {"-root", "_NET_ACTIVE_WINDOW"}).section(' ', -1).trimmed(); };
@@ -157,15 +158,82 @@ class TestShellDesktop : public QObject {
     other.waitForFinished();
   }
 
+  // The popover is a popup: a utility window out of task lists and pagers,
+  // each time it shows (the window manager drops a hidden window's states).
+  // With all ten on, its sections run past the window, and its bar says so.
+  void thePopoverStaysOutOfTaskLists() {
+    QTemporaryDir home;
+    QByteArray all = R"({"app.hasLaunched": true)";
+    for (const char* id : {"vantor", "brumel", "ostrel", "pellow", "hesk", "drummet", "lumbra", "nerrin", "zandor",
+                           "crimble"}) {
+      all += QByteArray(", \"spice.") + id + ".enabled\": true";
+    }
+    QVERIFY(startsWith(home, all + "}"));
+    QProcess orvik;
+    QVERIFY(launch(orvik, home));
+    // The glass moves over as the divider docks beside it.
+    QTRY_COMPARE_WITH_TIMEOUT(trayIcons().size(), 2, 10000);
+    const std::optional<XWindow> icon = trayIcon();
+    QVERIFY(icon);
+    const auto states = [](const QString& id) {
+      return run("xprop", {"-id", id, "_NET_WM_STATE", "_NET_WM_WINDOW_TYPE"});
+    };
+    std::optional<XWindow> popover;
+    for (int opening = 1; opening <= 2; ++opening) {
+      clickAt(icon->frame.center(), 1);
+      QTRY_VERIFY_WITH_TIMEOUT((popover = viewableOfSize(popoverSize)).has_value(), 10000);
+      const QString said = states(popover->id);
+      QVERIFY2(said.contains("_NET_WM_STATE_SKIP_TASKBAR"), qPrintable(said));
+      QVERIFY2(said.contains("_NET_WM_STATE_SKIP_PAGER"), qPrintable(said));
+      QVERIFY2(said.contains("_NET_WM_STATE_ABOVE"), qPrintable(said));  // Qt's own, kept beside ours
+      QVERIFY2(said.contains("_NET_WM_WINDOW_TYPE_UTILITY"), qPrintable(said));
+      if (opening == 1) {
+        QTest::qWait(500);  // let the sections' views and the steam show
+        run("import", {"-display", qEnvironmentVariable("DISPLAY"), "-window", popover->id,
+                       screenshotPath("desktop-popover-all-ten.png")});
+      }
+      QTRY_VERIFY_WITH_TIMEOUT((run("xdotool", {"key", "Escape"}), !isViewable(popover->id)), 5000);
+      // Hidden, it holds no states of the window manager's.
+      QVERIFY2(!states(popover->id).contains("_NET_WM_STATE_ABOVE"), qPrintable(states(popover->id)));
+      QTest::qWait(400);  // past the moment in which a click is taken for the one that closed it
+    }
+    QVERIFY(stopCleanly(orvik));
+  }
+
+  // A first start walked to the onboarding's last page with the keyboard,
+  // for people to see the real spices' words there.
+  void theOnboardingsLastPage() {
+    QTemporaryDir home;
+    QProcess orvik;
+    QVERIFY(launch(orvik, home));
+    std::optional<XWindow> onboarding;
+    QTRY_VERIFY_WITH_TIMEOUT((onboarding = viewableOfSize({720, 560})).has_value(), 10000);
+    run("xdotool", {"windowactivate", "--sync", onboarding->id});
+    for (int page = 0; page < 3; ++page) {
+      QTest::qWait(600);  // past the pages' cross-fade
+      run("xdotool", {"key", "Return"});
+    }
+    QTest::qWait(800);
+    run("import", {"-display", qEnvironmentVariable("DISPLAY"), "-window", onboarding->id,
+                   screenshotPath("desktop-onboarding-last-page.png")});
+    // And its end, the shelf's row and the tray hint, as the wheel takes it there.
+    const QPoint middle = onboarding->frame.center();
+    run("xdotool", {"mousemove", QString::number(middle.x()), QString::number(middle.y()), "click", "--repeat", "20",
+                    "--delay", "20", "5"});
+    QTest::qWait(500);
+    run("import", {"-display", qEnvironmentVariable("DISPLAY"), "-window", onboarding->id,
+                   screenshotPath("desktop-onboarding-last-page-end.png")});
+    QVERIFY(isViewable(onboarding->id));  // the last page's Return would have closed it
+    QVERIFY(stopCleanly(orvik));
+  }
+
   // Started again (from the launcher, say), Orvik opens the running one's
   // dashboard and starts nothing of its own.
   void aSecondStartOpensTheRunningDashboard() {
     QTemporaryDir home;
     QVERIFY(startsWith(home, R"({"app.hasLaunched": true})"));
     QProcess orvik;
-    orvik.setProcessEnvironment(orvikEnvironment(home));
-    orvik.start(ORVIK_EXECUTABLE, {});
-    QVERIFY(orvik.waitForStarted());
+    QVERIFY(launch(orvik, home));
     QTRY_VERIFY_WITH_TIMEOUT(trayIcon().has_value(), 10000);
     QVERIFY(!viewableOfSize({960, 640}).has_value());
     QProcess again;

@@ -1,5 +1,7 @@
 #include "kit/testing/TestSpice.h"
 
+#include "platform/PlatformWords.h"
+
 TestSpice::TestSpice(SpiceIdentity identity, QStringList* log, QObject* parent)
     : Spice(std::move(identity), parent), log_(log) {}
 
@@ -42,4 +44,20 @@ QList<SpiceIdentity> TestSpice::lineUp() {
       {"zandor", "Zandor", "Sound", "Switches devices.", "Right speaker now.", Wave::Three, false},
       {"crimble", "Crimble", "Shelf", "Parks files.", "Drag in, drag out.", Wave::Three, false},
   };
+}
+
+QList<SpiceIdentity> TestSpice::lineUpInPlatformWords() {
+  QList<SpiceIdentity> spices = lineUp();
+  for (SpiceIdentity& spice : spices) {
+    if (spice.id == QLatin1String("vantor")) {
+      spice.role = PlatformWords::hiderRole();
+      spice.summary = PlatformWords::hiderSummary();
+    } else if (spice.id == QLatin1String("zandor")) {
+      spice.summary = PlatformWords::soundSummary();
+    } else if (spice.id == QLatin1String("crimble")) {
+      spice.role = PlatformWords::shelfRole();
+      spice.summary = PlatformWords::shelfSummary();
+    }
+  }
+  return spices;
 }

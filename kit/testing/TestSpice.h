@@ -36,6 +36,9 @@ class TestSpice : public Spice {
                                 bool steepsByDefault = false);
   // The ten spices of the line-up with their real ids, waves and switches.
   static QList<SpiceIdentity> lineUp();
+  // The line-up with the roles and summaries this desktop words for itself
+  // (PlatformWords) in place of the plain ones, for the tests that they fit.
+  static QList<SpiceIdentity> lineUpInPlatformWords();
 
  signals:
   void linesChanged();

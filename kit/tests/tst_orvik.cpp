@@ -1,7 +1,22 @@
 #include "kit/Orvik.h"
+#include "kit/WidgetPalette.h"
 
 #include <QEasingCurve>
 #include <QTest>
+
+#include <cmath>
+
+namespace {
+// WCAG's contrast ratio of two opaque colours.
+double contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double x = luminance(a), y = luminance(b);
+  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+}  // namespace
 
 class TestOrvik : public QObject {
   Q_OBJECT
@@ -30,6 +45,34 @@ class TestOrvik : public QObject {
     QVERIFY(!Orvik::spiceColours().contains(""));
     QVERIFY(!Orvik::spiceColours().contains("VANTOR"));
     QCOMPARE(Orvik::accentFor("VANTOR"), Orvik::brass());
+  }
+
+  // The widgets' palette is the views' dark one, and every text on its ground reads.
+  void widgetPaletteIsDarkAndLegible_data() {
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("text");
+    QTest::addColumn<int>("ground");
+    QTest::addColumn<double>("least");
+    const int active = QPalette::Active, disabled = QPalette::Disabled;
+    QTest::newRow("window text") << active << int(QPalette::WindowText) << int(QPalette::Window) << 4.5;
+    QTest::newRow("field text") << active << int(QPalette::Text) << int(QPalette::Base) << 4.5;
+    QTest::newRow("button text") << active << int(QPalette::ButtonText) << int(QPalette::Button) << 4.5;
+    QTest::newRow("selected text") << active << int(QPalette::HighlightedText) << int(QPalette::Highlight) << 4.5;
+    QTest::newRow("tool tip") << active << int(QPalette::ToolTipText) << int(QPalette::ToolTipBase) << 4.5;
+    QTest::newRow("placeholder") << active << int(QPalette::PlaceholderText) << int(QPalette::Base) << 3.0;
+    QTest::newRow("disabled text") << disabled << int(QPalette::WindowText) << int(QPalette::Window) << 3.0;
+  }
+  void widgetPaletteIsDarkAndLegible() {
+    QFETCH(int, group);
+    QFETCH(int, text);
+    QFETCH(int, ground);
+    QFETCH(double, least);
+    const QPalette p = widgetPalette();
+    QCOMPARE(p.color(QPalette::Window), Orvik::kettle());
+    QCOMPARE(p.color(QPalette::Highlight), Orvik::brass());
+    const QColor fore = p.color(QPalette::ColorGroup(group), QPalette::ColorRole(text));
+    const QColor back = p.color(QPalette::ColorGroup(group), QPalette::ColorRole(ground));
+    QVERIFY2(contrast(fore, back) >= least, qPrintable(QString::number(contrast(fore, back))));
   }
 
   void settleCurveStartsFastAndEnds() {

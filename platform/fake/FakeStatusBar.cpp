@@ -2,7 +2,9 @@
 
 class FakeStatusBar::Item final : public StatusItem {
  public:
-  Item(FakeStatusBar* bar, QString name, double length) : bar_(bar), length_(length) { setObjectName(name); }
+  Item(FakeStatusBar* bar, QString name, double length) : bar_(bar), length_(length), seesPanel_(bar->seesPanel_) {
+    setObjectName(name);
+  }
   void setPainter(Painter painter) override {
     painter_ = std::move(painter);
     update();
@@ -17,6 +19,9 @@ class FakeStatusBar::Item final : public StatusItem {
   void setMenu(QList<MenuEntry> entries) override { menu_ = std::move(entries); }
   QRect geometry() const override { return geometry_; }
   QColor foreground() const override { return bar_ ? bar_->foreground_ : QColor(0xEE, 0xEE, 0xEE); }
+  bool seesPanel() const override { return seesPanel_; }
+  // Only where the real item could: a host whose panel is seen.
+  void setWatchesPanel(bool on) override { watches_ = on && seesPanel(); }
 
   QPointer<FakeStatusBar> bar_;
   Painter painter_;
@@ -25,6 +30,8 @@ class FakeStatusBar::Item final : public StatusItem {
   QList<MenuEntry> menu_;
   QImage image_;
   QRect geometry_;
+  const bool seesPanel_;  // as the host is when the item is made
+  bool watches_ = false;
   int updates = 0;
 };
 
@@ -102,4 +109,15 @@ void FakeStatusBar::setForeground(const QColor& colour) {
   if (colour == foreground_) return;
   foreground_ = colour;
   for (StatusItem* i : items()) i->update();
+}
+
+bool FakeStatusBar::watchesPanel(const StatusItem* item) const {
+  auto* i = dynamic_cast<const Item*>(item);
+  return i && i->watches_;
+}
+
+void FakeStatusBar::enterPanel() {
+  for (StatusItem* i : items()) {
+    if (static_cast<Item*>(i)->watches_) emit i->pointerEnteredPanel();
+  }
 }

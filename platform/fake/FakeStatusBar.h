@@ -40,12 +40,19 @@ class FakeStatusBar final : public StatusBar {
   void setGeometry(StatusItem* item, const QRect& rect);
   // The colour every item draws in; a change redraws them, as the tray's does.
   void setForeground(const QColor& colour);
+  // Whether items added from now on see their panel (an XEmbed tray's, as by
+  // default) or not (a StatusNotifierItem host's, which Qt picks at its first icon).
+  void setSeesPanel(bool sees) { seesPanel_ = sees; }
+  bool watchesPanel(const StatusItem* item) const;
+  // The pointer enters the panel: every item that watches it hears.
+  void enterPanel();
 
  private:
   friend class Item;
   double width_;
   double height_;
   bool available_ = true;
+  bool seesPanel_ = true;
   QColor foreground_{0xEE, 0xEE, 0xEE};
   QList<QPointer<StatusItem>> order_;
   std::vector<std::unique_ptr<StatusItem>> foreign_;

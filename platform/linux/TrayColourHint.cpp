@@ -35,6 +35,14 @@ struct TrayColourHint::Reading {
   Reply<xcb_get_geometry_reply_t> placedReply;
 };
 
+// The way up from an icon's window to the root's child that holds it, a
+// query at a time.
+struct TrayColourHint::Climb {
+  xcb_window_t at = XCB_WINDOW_NONE;
+  unsigned int tree = 0;
+  int steps = 0;
+};
+
 TrayColourHint::TrayColourHint(QObject* parent) : QObject(parent), x_(X11Connection::open()) {
   if (!x_) return;
   xcb_connection_t* c = x_->connection();
@@ -51,6 +59,67 @@ TrayColourHint::TrayColourHint(QObject* parent) : QObject(parent), x_(X11Connect
 }
 
 TrayColourHint::~TrayColourHint() = default;
+
+namespace {
+// What the hint itself listens to on the tray manager's window.
+constexpr uint32_t managerMask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+}  // namespace
+
+void TrayColourHint::findPanelOf(xcb_window_t icon) {
+  if (!x_ || icon == XCB_WINDOW_NONE) return;
+  xcb_connection_t* c = x_->connection();
+  if (climb_ && climb_->tree) xcb_discard_reply(c, climb_->tree);
+  climb_ = std::make_unique<Climb>();
+  climb_->at = icon;
+  climb_->tree = xcb_query_tree(c, icon).sequence;
+  xcb_flush(c);
+}
+
+void TrayColourHint::setWatchesPointer(bool on) {
+  if (on == watchesPointer_) return;
+  watchesPointer_ = on;
+  selectOn(panelWindow_, on);
+}
+
+// Our mask on a window is our own: other clients' selections stay.
+void TrayColourHint::selectOn(xcb_window_t window, bool enter) {
+  if (!x_ || window == XCB_WINDOW_NONE) return;
+  uint32_t mask = enter ? uint32_t(XCB_EVENT_MASK_ENTER_WINDOW) : 0;
+  if (window == manager_) mask |= managerMask;
+  // Unchecked: a panel gone meanwhile answers with an error event, passed over.
+  xcb_change_window_attributes(x_->connection(), window, XCB_CW_EVENT_MASK, &mask);
+  xcb_flush(x_->connection());
+}
+
+// Climbs one step per answer; true when it moved.
+bool TrayColourHint::pollClimb() {
+  if (!climb_ || !climb_->tree) return false;
+  xcb_connection_t* c = x_->connection();
+  void* reply = nullptr;
+  xcb_generic_error_t* error = nullptr;
+  if (!xcb_poll_for_reply(c, climb_->tree, &reply, &error)) return false;
+  std::free(error);
+  Reply<xcb_query_tree_reply_t> tree(static_cast<xcb_query_tree_reply_t*>(reply));
+  climb_->tree = 0;
+  // Gone on the way, or deeper than any panel nests its icons.
+  if (!tree || tree->parent == XCB_WINDOW_NONE || ++climb_->steps > 16) {
+    climb_.reset();
+    return true;
+  }
+  if (tree->parent != tree->root) {
+    climb_->at = tree->parent;
+    climb_->tree = xcb_query_tree(c, climb_->at).sequence;
+    xcb_flush(c);
+    return true;
+  }
+  const xcb_window_t found = climb_->at;
+  climb_.reset();
+  if (found == panelWindow_) return true;
+  if (watchesPointer_) selectOn(panelWindow_, false);
+  panelWindow_ = found;
+  if (watchesPointer_) selectOn(panelWindow_, true);
+  return true;
+}
 
 namespace {
 // How far from the edge of the icon's square the panel is read, inside it and out.
@@ -184,7 +253,8 @@ void TrayColourHint::findManager() {
     std::free(reply);
   }
   if (manager != XCB_WINDOW_NONE) {
-    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    uint32_t mask = managerMask;
+    if (manager == panelWindow_ && watchesPointer_) mask |= XCB_EVENT_MASK_ENTER_WINDOW;
     // Gone already: the next manager announces itself.
     if (auto* error = xcb_request_check(c, xcb_change_window_attributes_checked(c, manager, XCB_CW_EVENT_MASK, &mask))) {
       std::free(error);
@@ -220,8 +290,16 @@ void TrayColourHint::handleEvents() {
   for (;;) {
     bool manager = false;
     bool hint = false;
+    int entered = 0;
     while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
       switch (event->response_type & 0x7F) {
+        case XCB_ENTER_NOTIFY: {
+          // From one of its own windows into another the pointer was in the panel already.
+          const auto* e = reinterpret_cast<xcb_enter_notify_event_t*>(event);
+          entered += watchesPointer_ && e->event == panelWindow_ && e->mode == XCB_NOTIFY_MODE_NORMAL &&
+                      e->detail != XCB_NOTIFY_DETAIL_INFERIOR;
+          break;
+        }
         case XCB_PROPERTY_NOTIFY: {
           const auto* e = reinterpret_cast<xcb_property_notify_event_t*>(event);
           hint |= e->window == manager_ && e->atom == colours_;
@@ -244,7 +322,9 @@ void TrayColourHint::handleEvents() {
       notifier_->setEnabled(false);  // the server is gone; its socket would stay readable
       return;
     }
-    const bool read = pollReading();
+    for (; entered > 0; --entered) emit pointerEnteredPanel();
+    const bool climbed = pollClimb();
+    const bool read = pollReading() || climbed;
     if (manager) {
       findManager();
     } else if (hint) {

@@ -95,6 +95,9 @@ class TrayItem final : public StatusItem {
       if (bar_) bar_->paintedInto(window);
     };
     connect(bar, &TrayStatusBar::foregroundChanged, this, &TrayItem::update);
+    connect(bar, &TrayStatusBar::pointerEnteredPanel, this, [this] {
+      if (watches_) emit pointerEnteredPanel();
+    });
     connect(&icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
       switch (reason) {
         case QSystemTrayIcon::Context:
@@ -112,6 +115,8 @@ class TrayItem final : public StatusItem {
       }
     });
   }
+
+  ~TrayItem() override { setWatchesPanel(false); }
 
   void setPainter(Painter painter) override {
     picture_->painter = std::move(painter);
@@ -150,6 +155,14 @@ class TrayItem final : public StatusItem {
   }
   QRect geometry() const override { return icon_.geometry(); }
   QColor foreground() const override { return bar_ ? bar_->foreground() : TrayStatusBar::lightGlyphs(); }
+  // A StatusNotifierItem host's panel is not ours to see.
+  bool seesPanel() const override { return !statusNotifier_ && bar_ && bar_->seesPanels(); }
+  void setWatchesPanel(bool on) override {
+    on = on && seesPanel();
+    if (on == watches_ || !bar_) return;
+    watches_ = on;
+    bar_->watchPanel(on);
+  }
 
  private:
   QPointer<TrayStatusBar> bar_;
@@ -159,6 +172,7 @@ class TrayItem final : public StatusItem {
   std::unique_ptr<QMenu> menu_;  // outlives the icon that shows it
   QSystemTrayIcon icon_;
   double length_ = squareLength;
+  bool watches_ = false;
 };
 
 }  // namespace
@@ -168,6 +182,7 @@ TrayStatusBar::TrayStatusBar(QObject* parent)
   connect(hint_, &TrayColourHint::changed, this, &TrayStatusBar::follow);
   connect(hint_, &TrayColourHint::panelChanged, this, &TrayStatusBar::follow);
   connect(scheme_, &PortalColourScheme::changed, this, &TrayStatusBar::follow);
+  connect(hint_, &TrayColourHint::pointerEnteredPanel, this, &TrayStatusBar::pointerEnteredPanel);
   connect(hint_, &TrayColourHint::managerChanged, this, [this] {
     // A new panel: read it again at the next painting.
     readWindows_.clear();
@@ -228,6 +243,14 @@ void TrayStatusBar::paintedInto(xcb_window_t window) {
   if (readWindows_.contains(window)) return;
   readWindows_.insert(window);
   hint_->readPanelBehind(window);
+  hint_->findPanelOf(window);
+}
+
+bool TrayStatusBar::seesPanels() const { return hint_->isConnected(); }
+
+void TrayStatusBar::watchPanel(bool on) {
+  panelWatchers_ += on ? 1 : -1;
+  hint_->setWatchesPointer(panelWatchers_ > 0);
 }
 
 void TrayStatusBar::setHasWatcher(bool has) {

@@ -44,8 +44,15 @@ class TrayStatusBar final : public StatusBar {
   // the panel behind it is read when it is a new place.
   void paintedInto(xcb_window_t window);
 
+  // Whether the panels of XEmbed trays can be watched (there is an X server).
+  bool seesPanels() const;
+  // The panel is watched while any item asks; each asks on and off in pairs.
+  void watchPanel(bool on);
+
  signals:
   void foregroundChanged();
+  // The pointer entered the panel of the tray the icons sit in, while watched.
+  void pointerEnteredPanel();
 
  private:
   void follow();
@@ -56,5 +63,6 @@ class TrayStatusBar final : public StatusBar {
   QColor foreground_ = lightGlyphs();
   bool hasWatcher_ = false;
   bool wasAvailable_ = false;
+  int panelWatchers_ = 0;
   QSet<xcb_window_t> readWindows_;  // the icon windows whose panel was read
 };

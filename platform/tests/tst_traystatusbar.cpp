@@ -124,6 +124,37 @@ class TestTrayStatusBar : public QObject {
     QCOMPARE(item->length(), StatusItem::squareLength);
   }
 
+  // The pointer reaching the tray's panel (the desktop's trayer, 200 × 28 at
+  // the top right), moved by the X server's own pointer: heard only while
+  // watched, and only coming from outside the panel. Entries are heard in the
+  // order they happen, so the last count shows that the moves between gave none.
+  void hearsThePointerReachThePanel() {
+    TrayStatusBar bar;
+    QTRY_VERIFY_WITH_TIMEOUT(bar.isAvailable(), 5000);
+    PaintedItem painted(bar);
+    StatusItem& item = *painted.item;
+    QTRY_VERIFY_WITH_TIMEOUT(!painted.drawn.isEmpty() && !item.geometry().isEmpty(), 5000);
+    QVERIFY(item.seesPanel());
+    QSignalSpy entries(&item, &StatusItem::pointerEnteredPanel);
+    item.setWatchesPanel(true);
+    const QRect icon = item.geometry();
+    const QPoint off(640, 400), beside(icon.center().x() < 1180 ? 1260 : 1100, 14);
+    const auto move = [](QPoint to) {
+      return QProcess::execute("xdotool", {"mousemove", QString::number(to.x()), QString::number(to.y())}) == 0;
+    };
+    // The panel's window is found once the icon is painted: until then, again.
+    QTRY_VERIFY_WITH_TIMEOUT(!entries.isEmpty() || (move(off) && move(beside) && false), 5000);
+    QCOMPARE(entries.size(), 1);
+    // Onto the icon and back: the pointer never left the panel.
+    QVERIFY(move(icon.center()) && move(beside));
+    item.setWatchesPanel(false);
+    QVERIFY(move(off) && move(beside));
+    item.setWatchesPanel(true);
+    QVERIFY(move(off) && move(icon.center()));
+    QTRY_COMPARE(entries.size(), 2);
+    QVERIFY(move(off));
+  }
+
   // The manager's hint wins over the desktop's scheme, and is followed through
   // its changes and a change of manager; each change asks every item to redraw
   // (the test manager docks nothing, so nothing paints here: the drawing in

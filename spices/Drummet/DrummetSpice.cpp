@@ -34,7 +34,7 @@ void DrummetSpice::steep() {}
 // A scan under way goes on and delivers its findings when it ends.
 void DrummetSpice::rest() {
   findings_.clear();
-  emit findingsChanged();
+  publishFindings();
   setScanning(false);
 }
 
@@ -48,7 +48,7 @@ void DrummetSpice::scan() {
   setScanning(true);
   setRefusal({});
   findings_.clear();
-  emit findingsChanged();
+  publishFindings();
   // The spice waits for its jobs before it goes, so `this` outlives the job;
   // the hand-back is an event for the spice, dropped if it is gone by then.
   // The scan's thread runs at the scan's nice value, and the walking threads
@@ -61,7 +61,7 @@ void DrummetSpice::scan() {
 }
 
 void DrummetSpice::deliver(QList<Finding> found) {
-  if (assign(findings_, std::move(found))) emit findingsChanged();
+  if (assign(findings_, std::move(found))) publishFindings();
   setScanning(false);
 }
 
@@ -74,14 +74,14 @@ void DrummetSpice::toggle(const Finding& finding) {
                                [&](const Finding& f) { return f.id == finding.id; });
   if (it == findings_.end()) return;
   it->selected = !it->selected;
-  emit findingsChanged();
+  publishFindings();
 }
 
 void DrummetSpice::setAll(bool value) {
   for (Finding& f : findings_) {
     if (!showing_ || f.kind == *showing_) f.selected = value;
   }
-  emit findingsChanged();
+  publishFindings();
 }
 
 void DrummetSpice::clear() {
@@ -126,7 +126,7 @@ void DrummetSpice::settle(const QList<Finding>& requested, const QList<Files::Tr
       touched = true;
     }
   }
-  if (touched) emit findingsChanged();
+  if (touched) publishFindings();
   if (assign(lastReclaimed_, reclaimed)) emit lastReclaimedChanged();
   setRefusal(first ? Drummet::refusalLine(refused, *first) : QString());
 }
@@ -138,7 +138,15 @@ void DrummetSpice::setRefusal(const QString& text) {
 void DrummetSpice::reveal(const Finding& finding) { files_->reveal(finding.url); }
 
 void DrummetSpice::setShowing(std::optional<Finding::Kind> kind) {
-  if (assign(showing_, kind)) emit showingChanged();
+  if (!assign(showing_, kind)) return;
+  shown_.assign(visible());
+  emit showingChanged();
+}
+
+void DrummetSpice::publishFindings() {
+  all_.assign(findings_);
+  shown_.assign(visible());
+  emit findingsChanged();
 }
 
 QList<Finding> DrummetSpice::visible() const {
@@ -171,12 +179,6 @@ qint64 DrummetSpice::totalBytes() const {
   return bytes;
 }
 
-QVariantList DrummetSpice::findingList() const {
-  QVariantList list;
-  list.reserve(findings_.size());
-  for (const Finding& f : findings_) list.append(QVariant::fromValue(f));
-  return list;
-}
 
 QString DrummetSpice::showingName() const { return showing_ ? Finding::rawValue(*showing_) : QString(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/Context.h"
+#include "kit/KeyedListModel.h"
 #include "kit/Spice.h"
 #include "kit/Workers.h"
 #include "platform/Files.h"
@@ -9,7 +10,6 @@
 #include "spices/Drummet/Scanner.h"
 
 #include <QList>
-#include <QVariantList>
 #include <QVariantMap>
 
 #include <memory>
@@ -27,7 +27,10 @@ class DrummetSpice : public Spice {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Spices are made by the shell")
-  Q_PROPERTY(QVariantList findings READ findingList NOTIFY findingsChanged)
+  // Every finding, largest first, and the rows of the kind shown (`shown`),
+  // as keyed models: a view takes their rows and their count.
+  Q_PROPERTY(KeyedListBase* findings READ findingsModel CONSTANT)
+  Q_PROPERTY(KeyedListBase* shown READ shownModel CONSTANT)
   Q_PROPERTY(bool isScanning READ isScanning NOTIFY isScanningChanged)
   // Byte counts reach QML as numbers, exact up to 2^53 bytes.
   Q_PROPERTY(double lastReclaimed READ lastReclaimed NOTIFY lastReclaimedChanged)
@@ -88,7 +91,8 @@ class DrummetSpice : public Spice {
   // Shows the finding's item in the file manager.
   Q_INVOKABLE void reveal(const Finding& finding);
 
-  QVariantList findingList() const;
+  KeyedListBase* findingsModel() { return &all_; }
+  KeyedListBase* shownModel() { return &shown_; }
   QString showingName() const;
   // A kind's raw value, or empty for every kind; any other text is ignored.
   void setShowingName(const QString& raw);
@@ -107,11 +111,16 @@ class DrummetSpice : public Spice {
   void deliver(QList<Finding> found);
   void settle(const QList<Finding>& requested, const QList<Files::Trashed>& outcomes);
   void setRefusal(const QString& text);
+  // After every change of findings_ or of the kind shown: the models take it,
+  // then the views are told.
+  void publishFindings();
 
   Clock* clock_;
   Files* files_;
   std::unique_ptr<ScanSource> source_;
   QList<Finding> findings_;
+  KeyedList<Finding> all_{"finding", this};
+  KeyedList<Finding> shown_{"finding", this};
   bool isScanning_ = false;
   qint64 lastReclaimed_ = 0;
   QString refusal_;

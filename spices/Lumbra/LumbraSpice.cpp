@@ -73,9 +73,15 @@ void LumbraSpice::seedDemo(const DemoContent& demo) {
   if (!demo.image.isNull()) load(demo.image);
 }
 
-void LumbraSpice::captureRegion() { tool_->capture(CaptureTool::Mode::Region); }
-void LumbraSpice::captureWindow() { tool_->capture(CaptureTool::Mode::Window); }
-void LumbraSpice::captureScreen() { tool_->capture(CaptureTool::Mode::Screen); }
+void LumbraSpice::captureRegion() { capture(CaptureTool::Mode::Region); }
+void LumbraSpice::captureWindow() { capture(CaptureTool::Mode::Window); }
+void LumbraSpice::captureScreen() { capture(CaptureTool::Mode::Screen); }
+
+void LumbraSpice::capture(CaptureTool::Mode mode) {
+  // The popover the button may sit in is gone before the program looks.
+  emit screenCaptureStarting();
+  tool_->capture(mode);
+}
 
 void LumbraSpice::load(const QImage& image) { add(image); }
 

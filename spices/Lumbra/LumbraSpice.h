@@ -83,6 +83,7 @@ class LumbraSpice : public Spice {
 
  private:
   static SpiceIdentity identity();
+  void capture(CaptureTool::Mode mode);
   void add(const QImage& image);
   // Announces a change of the list, then lets go of the pictures of the shots that left it.
   void letGo(const QList<Capture>& gone);

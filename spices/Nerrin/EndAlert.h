@@ -2,10 +2,15 @@
 
 #include <QString>
 
-// The one window a focus session opens: a modal message at its end, brought to
-// the front. Returns when the user has answered it.
+#include <functional>
+
+// The one window a focus session opens: a message at its end, brought to the
+// front. `show` returns at once, with no event loop of its own; `answered`
+// runs later on the main thread, once the user has pressed the button, and
+// never after the alert is gone.
 class EndAlert {
  public:
   virtual ~EndAlert() = default;
-  virtual void run(const QString& message, const QString& informative, const QString& button) = 0;
+  virtual void show(const QString& message, const QString& informative, const QString& button,
+                    std::function<void()> answered) = 0;
 };

@@ -100,10 +100,14 @@ QSet<QString> NerrinSpice::listedIds() const {
 QVariantList NerrinSpice::runningApps() const {
   QList<Blocked> offered;
   if (workspace_) {
-    const QSet<QString> listed = listedIds();
+    // Listed ids, then each one offered: one row per program, however many
+    // processes it runs; the first process's name stands for it.
+    QSet<QString> taken = listedIds();
     for (const RunningApp& app : workspace_->runningApplications()) {
       if (!app.regular || app.isThisProgram || app.identifier.isEmpty() || app.name.isEmpty()) continue;
-      if (!listed.contains(app.identifier)) offered.append({app.identifier, app.name});
+      if (taken.contains(app.identifier)) continue;
+      taken.insert(app.identifier);
+      offered.append({app.identifier, app.name});
     }
   }
   QCollator collator;
@@ -180,9 +184,14 @@ void NerrinSpice::endSession(bool completed) {
   emit sessionChanged();
 }
 
-// The timer is already gone: no tick arrives while the box waits.
+// Called once the session has ended and told so: the alert meets the settled
+// state and returns at once, so the tick that ended it finishes as any other.
+// One alert at a time: a session that ends while the last one waits adds none.
 void NerrinSpice::notifyDone() {
-  alert_->run(tr("Session finished."), tr("Nerrin is out of the way. Your apps are back."), tr("Thanks"));
+  if (alertShowing_) return;
+  alertShowing_ = true;
+  alert_->show(tr("Session finished."), tr("Nerrin is out of the way. Your apps are back."), tr("Thanks"),
+               [this] { alertShowing_ = false; });
 }
 
 QVariant NerrinSpice::sessionValue() const { return session_ ? QVariant::fromValue(*session_) : QVariant(); }

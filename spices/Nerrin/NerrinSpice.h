@@ -63,6 +63,8 @@ class NerrinSpice : public Spice {
   Q_INVOKABLE void start();
   // A completed session brings the listed programs back; a stopped one leaves them.
   Q_INVOKABLE void endSession(bool completed);
+  // The end alert shows and waits for its answer.
+  bool isAlertShowing() const { return alertShowing_; }
 
   QVariant sessionValue() const;
   double plannedMinutesValue() const { return double(plannedMinutes_); }
@@ -95,6 +97,7 @@ class NerrinSpice : public Spice {
   Timer timer_;
   // The store holds a list that did not decode, until it is copied aside.
   bool unreadable_ = false;
+  bool alertShowing_ = false;
   // The stored form of blocked_.
   QByteArray held_;
 };

@@ -43,7 +43,9 @@ QDateTime VantorSpice::startOfDay(const QDateTime& now) { return now.date().star
 
 void VantorSpice::setRevealOnHover(bool on) {
   defaults_->setBool(revealOnHoverKey, on);
-  if (assign(revealOnHover_, on)) emit revealOnHoverChanged();
+  if (!assign(revealOnHover_, on)) return;
+  watchPanel();
+  emit revealOnHoverChanged();
 }
 
 void VantorSpice::setAutoCollapseAfter(double seconds) {
@@ -55,8 +57,16 @@ QVariant VantorSpice::lastRevealedValue() const {
   return lastRevealed_ ? QVariant(*lastRevealed_) : QVariant::fromValue(nullptr);
 }
 
+bool VantorSpice::hoverSeen() const { return !divider_ || divider_->seesPanel(); }
+
 void VantorSpice::setCollapsed(bool collapsed) {
-  if (assign(collapsed_, collapsed)) emit isCollapsedChanged();
+  if (!assign(collapsed_, collapsed)) return;
+  watchPanel();
+  emit isCollapsedChanged();
+}
+
+void VantorSpice::watchPanel() {
+  if (divider_) divider_->setWatchesPanel(revealOnHover_ && collapsed_);
 }
 
 void VantorSpice::steep() {
@@ -73,6 +83,12 @@ void VantorSpice::steep() {
     divider_->setPainter([this, item](int pixels, qreal dpr) {
       return dividerImage(collapsed_, pixels, dpr, item->foreground());
     });
+    // The watch follows the state; a stale event after a change finds it expanded.
+    connect(divider_.get(), &StatusItem::pointerEnteredPanel, this, [this] {
+      if (revealOnHover_ && collapsed_) reveal();
+    });
+    watchPanel();
+    if (!divider_->seesPanel()) emit hoverSeenChanged();
   }
   // A divider that comes back expanded stays so until the user acts.
   apply();
@@ -80,7 +96,10 @@ void VantorSpice::steep() {
 
 void VantorSpice::rest() {
   collapseWork_.reset();
+  // Its watch of the panel goes with it.
+  const bool seen = hoverSeen();
   divider_.reset();
+  if (!seen) emit hoverSeenChanged();
 }
 
 void VantorSpice::apply() {

@@ -19,7 +19,8 @@ class StatusItem;
 // chevron icon. Linux trays keep every icon square, so the request is recorded
 // and nothing is pushed off (the README says so). After an expansion it
 // collapses again by itself once the chosen delay has passed, and it counts the
-// day's expansions ("reveals").
+// day's expansions ("reveals"). While collapsed with revealOnHover on, the
+// pointer entering the tray's panel reveals, as a click on the divider does.
 class VantorSpice : public Spice {
   Q_OBJECT
   QML_ELEMENT
@@ -33,6 +34,9 @@ class VantorSpice : public Spice {
   Q_PROPERTY(double revealsToday READ revealsTodayValue NOTIFY revealsTodayChanged)
   // The moment of the last expansion, null before the first.
   Q_PROPERTY(QVariant lastRevealed READ lastRevealedValue NOTIFY lastRevealedChanged)
+  // Whether revealOnHover can work here: the tray's panel is one the divider
+  // sees (not a StatusNotifierItem host's). True while nothing says otherwise.
+  Q_PROPERTY(bool hoverSeen READ hoverSeen NOTIFY hoverSeenChanged)
 
  public:
   explicit VantorSpice(const Context& context, QObject* parent = nullptr);
@@ -57,6 +61,7 @@ class VantorSpice : public Spice {
   double revealsTodayValue() const { return static_cast<double>(revealsToday_); }
   std::optional<QDateTime> lastRevealed() const { return lastRevealed_; }
   QVariant lastRevealedValue() const;
+  bool hoverSeen() const;
 
   Q_INVOKABLE void toggleCollapsed();
   Q_INVOKABLE void reveal();
@@ -85,9 +90,12 @@ class VantorSpice : public Spice {
   void autoCollapseAfterChanged();
   void revealsTodayChanged();
   void lastRevealedChanged();
+  void hoverSeenChanged();
 
  private:
   void setCollapsed(bool collapsed);
+  // The panel is watched only while a pointer reaching it would reveal.
+  void watchPanel();
   void apply();
   void countReveal();
   void scheduleAutoCollapse();

@@ -6,9 +6,10 @@
 
 #include <optional>
 
-// The volume as a whole percentage: times 100 in 32-bit float, truncated
-// toward zero, as the volume card shows it. Float matters: 0.57f gives 57,
-// where doubles give 56. None for a volume that is not a finite number or
+// The volume as a whole percentage, as the sound server's own tools (pactl,
+// the volume control) show it: rounded, half up, from the raw volume the
+// device takes for it; so a volume set to 50% shows 50%, and the raw 21627
+// that "33%" sets shows 33. None for a volume that is not a finite number or
 // whose percentage an int cannot hold.
 std::optional<int> volumePercent(float volume);
 

@@ -60,7 +60,23 @@ Rectangle {
             contentHeight: list.height
             boundsBehavior: Flickable.StopAtBounds
             clip: true
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+            // Shown for as long as the sections are taller than the window,
+            // so that those below the fold read as there.
+            ScrollBar.vertical: ScrollBar {
+                objectName: "sectionsBar"
+                policy: sections.contentHeight > sections.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                palette.mid: Orvik.malaiFaint
+                palette.dark: Orvik.malaiDim
+            }
+
+            // Every opening starts at the top, wherever the last one was left.
+            Connections {
+                target: panel.actions
+                function onOpening() {
+                    sections.cancelFlick()
+                    sections.contentY = 0
+                }
+            }
 
             Column {
                 id: list

@@ -72,6 +72,7 @@ Item {
                 }
 
                 Text {
+                    objectName: "summary." + row.spice.id
                     text: row.spice.summary
                     textFormat: Text.PlainText
                     font.pixelSize: 13

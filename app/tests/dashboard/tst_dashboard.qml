@@ -487,6 +487,28 @@ Item {
             verify(add.x >= card.x && add.x + add.width <= card.x + card.width)
         }
 
+        // The words this desktop uses fit where they stand: each role on its
+        // one line in the sidebar, and the no-tray line under the panes, at
+        // the window's smallest and first sizes.
+        function test_theDesktopsWordsFit_data() {
+            return [{ tag: "minimum", w: 840, h: 560 }, { tag: "initial", w: 960, h: 640 }]
+        }
+        function test_theDesktopsWordsFit(data) {
+            const stall = fixture.stall([], {}, {}, true)
+            const view = createTemporaryObject(dashboardComponent, top,
+                                               { stall: stall, tray: fixture.tray(false), width: data.w, height: data.h })
+            waitForRendering(view)
+            for (const id of lineUp) {
+                const role = findChild(row(view, id), "role")
+                compare(role.text, stall.spice(id).role)
+                verify(!role.truncated, id + ": " + role.text)
+            }
+            compare(findChild(row(view, "crimble"), "role").text, PlatformWords.shelfRole)
+            const noTray = findChild(view, "noTrayText")
+            verify(noTray.visible)
+            verify(!noTray.truncated, noTray.text)
+        }
+
         // A short name that fits never breaks inside a word (it did: "Hes" / "k").
         function test_everyNameStandsOnOneLine_data() {
             return ["vantor", "brumel", "ostrel", "pellow", "hesk", "drummet", "lumbra", "nerrin", "zandor", "crimble"]

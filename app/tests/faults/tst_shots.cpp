@@ -48,6 +48,37 @@ class TestShots : public QObject {
     QVERIFY2(stopping.elapsed() < 2000 * sanitizedPace, qPrintable(QString::number(stopping.elapsed())));
   }
 
+  // "Screen" in the popover: the popover is off the screen by the time the
+  // screenshot program starts, so it is not in the picture.
+  void aShotFromThePopoverLeavesThePopoverOut() {
+    QTemporaryDir home, bin;
+    RealProgram::writeFile(home.filePath("config/orvik/defaults.json"),
+                           R"({"app.hasLaunched": true, "spice.vantor.enabled": false, "spice.brumel.enabled": false,
+                               "spice.ostrel.enabled": false, "spice.pellow.enabled": false,
+                               "spice.lumbra.enabled": true})");
+    // A maim that notes what the X server says of the popover as it starts.
+    const QByteArray here = QFile::encodeName(bin.path());
+    RealProgram::writeFile(bin.filePath("maim"), "#!/bin/sh\nxwininfo -id \"$(cat '" + here + "/popover')\" > '" +
+                                                     here + "/seen.part'\nmv '" + here + "/seen.part' '" + here +
+                                                     "/seen'\nexit 1\n");
+    QFile(bin.filePath("maim")).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env;
+    env.insert("PATH", bin.path() + ':' + qEnvironmentVariable("PATH"));
+    FaultRig::Start start(home.filePath("config"), env);
+    std::optional<XWindow> icon, popover;
+    QVERIFY(QTest::qWaitFor([&] { return (icon = trayIcon()).has_value(); }, 10000));
+    clickAt(icon->frame.center(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return (popover = viewableOfSize(popoverSize)).has_value(); }, 10000));
+    RealProgram::writeFile(bin.filePath("popover"), popover->id.toUtf8());
+    std::optional<QPoint> screen;
+    QVERIFY(QTest::qWaitFor([&] { return (screen = ShotRig::find(*popover, "Screen")).has_value(); }, 30000));
+    clickAt(*screen, 1);
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(bin.filePath("seen")); }, 10000));
+    const QByteArray seen = FaultRig::contents(bin.filePath("seen"));
+    QVERIFY2(seen.contains("Map State: IsUnMapped"), seen.constData());
+    QVERIFY(stopCleanly(start.orvik));
+  }
+
   // Past the twenty it keeps, a shot costs nothing: each one's picture goes
   // with it.
   void sixtyShotsCostWhatTwentyCost() {

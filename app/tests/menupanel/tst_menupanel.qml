@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import QtTest
 import Orvik.Kit
 import Orvik.Shell
@@ -170,6 +171,53 @@ Item {
             brumel.lines = 1
             tryCompare(sections, "contentHeight", height, 2000)
             compare(room(), gap)
+        }
+
+        // While the sections are taller than the window the bar stays in
+        // view, so those below the fold read as there; not while all fit.
+        function test_theBarShowsWhileMoreLiesBelow_data() {
+            return [
+                { tag: "one section", all: false, overflows: false },
+                { tag: "all ten", all: true, overflows: true },
+            ]
+        }
+        function test_theBarShowsWhileMoreLiesBelow(data) {
+            setAll(false)
+            testStall.setEnabled(true, testStall.spice("vantor"))
+            if (data.all)
+                setAll(true)
+            const sections = findChild(panel, "sections")
+            const bar = sections.ScrollBar.vertical
+            tryVerify(() => (sections.contentHeight > sections.height) === data.overflows, 2000)
+            compare(bar.policy, data.overflows ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff)
+            // Shown without a touch, and still shown with the pointer away.
+            compare(bar.active, false)
+            compare(bar.visible && bar.contentItem.opacity > 0 && bar.size < 1, data.overflows)
+            // Taking a section away makes all fit again: the bar goes.
+            if (data.overflows) {
+                setAll(false)
+                tryCompare(bar, "policy", ScrollBar.AlwaysOff)
+            }
+        }
+
+        // The shell says the popover is opening: it starts at the top,
+        // wherever it was left, also in the middle of a flick.
+        function test_opensAtTheTop_data() {
+            return [{ tag: "scrolled to the end", flick: false }, { tag: "still flicking", flick: true }]
+        }
+        function test_opensAtTheTop(data) {
+            setAll(true)
+            const sections = findChild(panel, "sections")
+            tryVerify(() => sections.contentHeight > sections.height + 100, 2000)
+            sections.contentY = sections.contentHeight - sections.height
+            if (data.flick) {
+                sections.contentY = 100
+                sections.flick(0, -2000)
+                verify(sections.flicking)
+            }
+            panel.actions.opening()
+            compare(sections.contentY, 0)
+            verify(!sections.flicking && !sections.moving)
         }
 
         // Tab walks the footer's actions; each shows the kit's ring.

@@ -3,6 +3,7 @@
 #include "kit/Orvik.h"
 #include "kit/QmlSetup.h"
 #include "kit/ViewWindow.h"
+#include "platform/Monitors.h"
 #include "spices/Crimble/CrimbleSpice.h"
 #include "spices/Crimble/linux/X11Panel.h"
 
@@ -79,7 +80,22 @@ class QuickPanelWindow final : public PanelWindow {
 std::optional<ShelfScreen> QuickPanelHost::mainScreen() const {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return std::nullopt;
-  return ShelfScreen{screen->geometry(), screen->availableGeometry(), topInset()};
+  ShelfScreen out{screen->geometry(), screen->availableGeometry(), topInset()};
+  // Qt makes availableGeometry the whole screen once there are two monitors;
+  // the desktop's monitors know what the panels on each one reserve.
+  const QList<Monitor> all = context_.desktop.monitors ? context_.desktop.monitors->monitors() : QList<Monitor>();
+  if (!all.isEmpty() && all.constFirst().isMain) out.availableGeometry = logical(all.constFirst(), out.geometry);
+  return out;
+}
+
+QRect QuickPanelHost::logical(const Monitor& main, const QRect& geometry) {
+  // Qt keeps a screen's top-left in device pixels and divides the rest by its
+  // scale; the monitor's coordinates start at that same top-left.
+  const QRect& v = main.visibleFrame;
+  const qreal scale = main.scale > 0 ? main.scale : 1;
+  const QPointF topLeft = QPointF(geometry.topLeft()) + QPointF(v.topLeft()) / scale;
+  const QPointF bottomRight = QPointF(geometry.topLeft()) + QPointF(v.x() + v.width(), v.y() + v.height()) / scale;
+  return QRectF(topLeft, bottomRight).toAlignedRect();
 }
 
 std::unique_ptr<PanelWindow> QuickPanelHost::makeWindow(CrimbleSpice& spice, QSize size) {

@@ -1,7 +1,9 @@
 #include "kit/Context.h"
 #include "kit/testing/ManualClock.h"
 #include "kit/testing/MemoryDefaults.h"
+#include "platform/linux/QtMonitors.h"
 #include "platform/linux/X11Connection.h"
+#include "platform/tests/ProbePrograms.h"
 #include "spices/Crimble/CrimbleSpice.h"
 #include "spices/Crimble/linux/QuickPanelHost.h"
 #include "spices/Crimble/tests/DragPartner.h"
@@ -75,7 +77,8 @@ class TestShelfDesktop : public QObject {
   Q_OBJECT
  private slots:
   void init() {
-    const Context context{&clock_, &defaults_, nullptr, {}};
+    Context context{&clock_, &defaults_, nullptr, {}};
+    context.desktop.monitors = &monitors_;
     spice_ = std::make_unique<CrimbleSpice>(context, std::make_unique<QuickPanelHost>(context));
     spice_->setIsEnabled(true);
   }
@@ -112,6 +115,25 @@ class TestShelfDesktop : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(pixel({640, 94}) != Qt::black, 5000);
     QCOMPARE(pixel({470, 30}), QColor(Qt::black));
     QCOMPARE(pixel({809, 157}), QColor(Qt::black));
+  }
+
+  // The screen split in two, the right half the main monitor with trayer's
+  // 28 pixels on it; a 40-pixel dock over the left half alone moves nothing.
+  // Qt's availableGeometry is the whole screen here, and the window manager's
+  // work area one rectangle for both monitors.
+  void sitsUnderThePanelOfTheMainMonitorOfTwo() {
+    TwoMonitors split;
+    QVERIFY(split.ready);
+    ProbeProgram dock({"--class", "dock,Dock", "--type", "dock", "--geometry", "640x40+0+0", "--strut",
+                       "0,0,40,0,0,0,0,0,0,639,0,0"});
+    QVERIFY(dock.ready());
+    QTRY_VERIFY(monitors_.monitors().value(1).visibleFrame.top() == 40);
+    spice_->steep();
+    QQuickView* view = panel();
+    QVERIFY(view);
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    // 640 + (640 − 340) / 2 across; under trayer's 28 pixels, and 2 more.
+    QTRY_COMPARE_WITH_TIMEOUT(onScreen(view->winId()), QRect(790, 30, 340, 128), 5000);
   }
 
   void doesNotTakeTheFocusFromTheProgramInFront() {
@@ -171,8 +193,10 @@ class TestShelfDesktop : public QObject {
     for (const QString& f : files) QVERIFY2(QFile::exists(f), qPrintable(f));
   }
 
-  // Dragged out, a tile offers its file as a copy and stays on the shelf.
+  // Dragged out, a tile offers its file as a copy and stays on the shelf,
+  // with nothing for the views to warn about.
   void aTileDraggedOutOffersItsFileAsACopy() {
+    QTest::failOnWarning(QRegularExpression(".*"));
     QTemporaryDir dir;
     const QString path = dir.filePath("out going.txt");
     QFile file(path);
@@ -230,6 +254,8 @@ class TestShelfDesktop : public QObject {
 
   ManualClock clock_;
   MemoryDefaults defaults_;
+  std::unique_ptr<X11Connection> x_ = X11Connection::open();
+  QtMonitors monitors_{x_.get()};
   std::unique_ptr<CrimbleSpice> spice_;
 };
 

@@ -33,6 +33,8 @@ class Setup : public QuickTestSetup {
     return spice;
   }
   // The spice switched off and on again, as the stall does it.
+  // The spice's finding at `row` of its whole list, largest first.
+  Q_INVOKABLE static Finding finding(DrummetSpice* spice, int row) { return spice->findings().at(row); }
   Q_INVOKABLE static void restAndSteep(DrummetSpice* spice) {
     spice->rest();
     spice->steep();

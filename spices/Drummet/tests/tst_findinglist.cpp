@@ -1,4 +1,4 @@
-#include "spices/Drummet/FindingList.h"
+#include "spices/Drummet/DrummetSpice.h"
 #include "spices/Drummet/tests/DrummetFixture.h"
 
 #include <QAbstractItemModelTester>
@@ -7,26 +7,26 @@ using Kind = Finding::Kind;
 
 namespace {
 
-// The list and a log of its row changes ("-1..2", "+0..0", "~3").
+// One of the spice's lists and a log of its row changes ("-1..2", "+0..0", "~3").
 struct Watched {
-  explicit Watched(DrummetSpice* spice) : tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest) {
-    list.setSpice(spice);
-    QObject::connect(&list, &QAbstractItemModel::rowsRemoved,
+  explicit Watched(KeyedListBase* model)
+      : list(*model), tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest) {
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved,
                      [this](const QModelIndex&, int a, int b) { log << QStringLiteral("-%1..%2").arg(a).arg(b); });
-    QObject::connect(&list, &QAbstractItemModel::rowsInserted,
+    QObject::connect(model, &QAbstractItemModel::rowsInserted,
                      [this](const QModelIndex&, int a, int b) { log << QStringLiteral("+%1..%2").arg(a).arg(b); });
-    QObject::connect(&list, &QAbstractItemModel::dataChanged,
+    QObject::connect(model, &QAbstractItemModel::dataChanged,
                      [this](const QModelIndex& a, const QModelIndex&) { log << QStringLiteral("~%1").arg(a.row()); });
-    QObject::connect(&list, &QAbstractItemModel::modelReset, [this] { log << QStringLiteral("reset"); });
+    QObject::connect(model, &QAbstractItemModel::modelReset, [this] { log << QStringLiteral("reset"); });
   }
   QStringList names() const {
     QStringList out;
     for (int row = 0; row < list.rowCount(); ++row)
-      out << list.data(list.index(row), FindingList::FindingRole).value<Finding>().name();
+      out << list.data(list.index(row), KeyedListBase::RowRole).value<Finding>().name();
     return out;
   }
 
-  FindingList list;
+  KeyedListBase& list;
   QAbstractItemModelTester tester;
   QStringList log;
 };
@@ -42,10 +42,12 @@ class TestFindingList : public QObject {
   Q_OBJECT
  private slots:
   // A choice changes one row in place; a move to the Trash removes just the
-  // rows moved; a tab hides and brings back rows without touching the rest.
+  // rows moved; a tab hides and brings back rows without touching the rest,
+  // while the list of every finding keeps them all.
   void followsWithTheSmallestChanges() {
     DrummetFixture f;
-    Watched w(f.spice.get());
+    Watched w(f.spice->shownModel());
+    Watched every(f.spice->findingsModel());
     f.scanned(four());
     QCOMPARE(w.names(), (QStringList{"a", "b", "c", "d"}));
     QCOMPARE(w.log, QStringList{"+0..3"});
@@ -53,12 +55,14 @@ class TestFindingList : public QObject {
     w.log.clear();
     f.spice->toggle(f.spice->findings()[2]);
     QCOMPARE(w.log, QStringList{"~2"});
-    QVERIFY(!w.list.data(w.list.index(2), FindingList::FindingRole).value<Finding>().selected);
+    QVERIFY(!w.list.data(w.list.index(2), KeyedListBase::RowRole).value<Finding>().selected);
 
     w.log.clear();
     f.spice->setShowing(Kind::Cache);
     QCOMPARE(w.names(), (QStringList{"b", "d"}));
     QCOMPARE(w.log, (QStringList{"-0..0", "-1..1"}));
+    QCOMPARE(every.names(), (QStringList{"a", "b", "c", "d"}));
+    QCOMPARE(every.list.count(), 4);
     w.log.clear();
     f.spice->setShowing(std::nullopt);
     QCOMPARE(w.names(), (QStringList{"a", "b", "c", "d"}));
@@ -70,11 +74,12 @@ class TestFindingList : public QObject {
     QCOMPARE(w.names(), (QStringList{"c", "d"}));
     QCOMPARE(w.log, QStringList{"-0..1"});
     QCOMPARE(w.list.count(), 2);
+    QCOMPARE(every.names(), (QStringList{"c", "d"}));
   }
 
   void aNewScanReplacesEveryRow() {
     DrummetFixture f;
-    Watched w(f.spice.get());
+    Watched w(f.spice->shownModel());
     f.scanned(four());
     w.log.clear();
     f.scanned(four());

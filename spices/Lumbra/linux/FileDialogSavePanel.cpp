@@ -1,5 +1,7 @@
 #include "spices/Lumbra/linux/FileDialogSavePanel.h"
 
+#include "kit/WidgetPalette.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,6 +14,8 @@ std::optional<QString> FileDialogSavePanel::ask(const QString& suggestedName) {
     if (!QFileInfo(folder_).isDir()) folder_ = QDir::homePath();
   }
   QFileDialog dialog(nullptr, {}, folder_);
+  // Qt's own dialog takes the program's colours; the desktop's own keeps its look.
+  dialog.setPalette(widgetPalette());
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setMimeTypeFilters({QStringLiteral("image/png")});
@@ -28,5 +32,6 @@ void FileDialogSavePanel::tellFailure(const QString& message, const QString& det
   // taken for markup (the informative label would guess).
   QMessageBox box(QMessageBox::Warning, tr("Lumbra"), message + QStringLiteral("\n\n") + detail, QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
+  box.setPalette(widgetPalette());
   box.exec();
 }

@@ -1,5 +1,7 @@
 #include "spices/Lumbra/linux/FileDialogSavePanel.h"
 
+#include "kit/Orvik.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
@@ -37,17 +39,23 @@ class TestFileDialogSavePanel : public QObject {
     QTemporaryDir dir;
     FileDialogSavePanel panel;
     QString shownName;
+    QColor windowColour, fieldColour;
     whenShown<QFileDialog>([&](QFileDialog* dialog) {
       QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
       QCOMPARE(dialog->defaultSuffix(), QString("png"));
       QVERIFY(dialog->nameFilters().join(' ').contains("*.png"));
       shownName = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+      // Qt's own dialog, in the program's dark colours down to its fields.
+      windowColour = dialog->palette().color(QPalette::Window);
+      fieldColour = dialog->findChild<QLineEdit*>("fileNameEdit")->palette().color(QPalette::Base);
       dialog->selectFile(dir.filePath("picked"));
       QMetaObject::invokeMethod(dialog, "accept");  // as the Save button does
     });
     const auto chosen = panel.ask("Lumbra 31-12-26 23:59:58.png");
     QCOMPARE(shownName, QString("Lumbra 31-12-26 23:59:58.png"));
     QCOMPARE(chosen, std::optional<QString>(dir.filePath("picked.png")));
+    QCOMPARE(windowColour, Orvik::kettle());
+    QCOMPARE(fieldColour, Orvik::stall());
 
     // The next one opens where the last was saved; cancelling answers nothing.
     QString opened;
@@ -63,14 +71,17 @@ class TestFileDialogSavePanel : public QObject {
     FileDialogSavePanel panel;
     QString shown;
     Qt::TextFormat format = Qt::AutoText;
+    QColor colour;
     whenShown<QMessageBox>([&](QMessageBox* box) {
       shown = box->text();
       format = box->textFormat();
+      colour = box->palette().color(QPalette::Window);
       box->accept();
     });
     panel.tellFailure("The shot could not be saved.", "/tmp/<b>bold</b>.png\nFile too large");
     QCOMPARE(shown, QString("The shot could not be saved.\n\n/tmp/<b>bold</b>.png\nFile too large"));
     QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(colour, Orvik::kettle());
   }
 };
 

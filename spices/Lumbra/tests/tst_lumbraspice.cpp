@@ -44,6 +44,27 @@ QStringList filesBelow(const QString& folder) {
 class TestLumbraSpice : public QObject {
   Q_OBJECT
  private slots:
+  // Every way of taking a shot says so before the program starts, so the
+  // shell's popover the button sits in is gone before it looks.
+  void saysAShotIsStartingBeforeTheProgramRuns_data() {
+    QTest::addColumn<CaptureTool::Mode>("mode");
+    QTest::newRow("region") << CaptureTool::Mode::Region;
+    QTest::newRow("window") << CaptureTool::Mode::Window;
+    QTest::newRow("screen") << CaptureTool::Mode::Screen;
+  }
+  void saysAShotIsStartingBeforeTheProgramRuns() {
+    QFETCH(CaptureTool::Mode, mode);
+    LumbraFixture f;
+    QList<qsizetype> runsWhenSaid;
+    connect(&f.spice, &Spice::screenCaptureStarting, this, [&] { runsWhenSaid << f.tool->pending().size(); });
+    const char* method = mode == CaptureTool::Mode::Region   ? "captureRegion"
+                         : mode == CaptureTool::Mode::Window ? "captureWindow"
+                                                             : "captureScreen";
+    QVERIFY(QMetaObject::invokeMethod(&f.spice, method));  // as the views call it
+    QCOMPARE(runsWhenSaid, QList<qsizetype>{0});
+    QCOMPARE(f.tool->pending(), QList<CaptureTool::Mode>{mode});
+  }
+
   void keepsTheNewestTwentyNewestFirst() {
     LumbraFixture f;
     QList<QUuid> taken;

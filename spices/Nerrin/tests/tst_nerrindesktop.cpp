@@ -1,4 +1,5 @@
 #include "kit/Context.h"
+#include "kit/Orvik.h"
 #include "kit/testing/ManualClock.h"
 #include "kit/testing/MemoryDefaults.h"
 #include "platform/linux/DesktopEntries.h"
@@ -10,7 +11,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -86,45 +86,48 @@ class TestNerrinDesktop : public QObject {
     QTRY_COMPARE(probe::wmState(quill.window(1)), QString("Normal"));
   }
 
-  // On the real clock, with its own message box: the first tick of a
-  // 0-minute session ends it, and the box it opens from inside that tick
-  // comes over the program in front and waits for its answer.
-  void theEndAlertComesToTheFrontAndWaits() {
+  // With its own message box: the tick that ends a 0-minute session opens the
+  // box and returns, no event loop of its own running; the box comes over the
+  // program in front in the program's colours, and its answer reaches the spice.
+  void theEndAlertComesToTheFrontWithoutANestedLoop() {
     ProbeProgram lark({"--class", "larkwin,LarkWindow", "--gtk-app-id", "lark"});
     QVERIFY(lark.ready());
     probe::run("xdotool", {"windowactivate", QString::number(lark.window())});
     QTRY_COMPARE(probe::activeWindow(), lark.window());
 
-    SystemClock clock;
+    ManualClock clock;
     MemoryDefaults defaults;
     NerrinSpice spice(Context{&clock, &defaults, nullptr, {}}, std::make_unique<MessageBoxAlert>());
     spice.setIsEnabled(true);
     spice.steep();
     spice.block({"lark", "Lark"});
     spice.setPlannedMinutes(0);
-
-    QStringList texts;
-    bool inFront = false;
-    bool ended = false;
-    QElapsedTimer waited;
-    waited.start();
-    // Looks from inside the box's own wait, as the user would, then answers it.
-    QTimer look;
-    connect(&look, &QTimer::timeout, this, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || box->buttons().isEmpty()) return;
-      texts = QStringList{box->text(), box->informativeText(), box->buttons().first()->text()};
-      inFront = probe::activeWindow() == box->winId();
-      ended = !spice.session();
-      if (inFront || waited.elapsed() > 5000) box->buttons().first()->click();
-    });
-    look.start(50);
     spice.start();
-    QTRY_VERIFY_WITH_TIMEOUT(!texts.isEmpty() && !QApplication::activeModalWidget(), 10000);
-    QCOMPARE(texts, QStringList({"Session finished.", "Nerrin is out of the way. Your apps are back.", "Thanks"}));
-    QVERIFY(inFront);
-    QVERIFY(ended);
+
+    // A nested loop would run this timer while the tick still waits.
+    bool ranInsideTheTick = false;
+    bool ticking = true;
+    QTimer::singleShot(0, this, [&] {
+      ranInsideTheTick = ticking;
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && ticking)
+        box->buttons().first()->click();
+    });
+    clock.advance(seconds(1));
+    ticking = false;
+    QVERIFY(!ranInsideTheTick);
     QVERIFY(!spice.session());
+    QVERIFY(spice.isAlertShowing());
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    QCOMPARE(QStringList({box->text(), box->informativeText(), box->buttons().first()->text()}),
+             QStringList({"Session finished.", "Nerrin is out of the way. Your apps are back.", "Thanks"}));
+    QCOMPARE(box->palette().color(QPalette::Window), Orvik::kettle());
+    QCOMPARE(box->palette().color(QPalette::WindowText), Orvik::malai());
+    QTRY_COMPARE_WITH_TIMEOUT(probe::activeWindow(), box->winId(), 5000);
+
+    box->buttons().first()->click();
+    QVERIFY(!spice.isAlertShowing());
+    QTRY_VERIFY(!QApplication::activeModalWidget());
   }
 };
 

@@ -223,13 +223,15 @@ class TestNerrinSpice : public QObject {
         NerrinFixture::app("", "Nameless", 4),
         NerrinFixture::app("unnamed", "", 5),
         NerrinFixture::app("alpha", "alpha", 6),
-        NerrinFixture::app("org.example.Quill", "Quill", 7),  // a second instance
+        NerrinFixture::app("org.example.Quill", "Quill", 7),  // a second process of the same program
         NerrinFixture::app("Éclair", "Éclair", 8),
+        NerrinFixture::app("lark", "Lark", 12),
+        NerrinFixture::app("org.example.Quill", "quill", 13),  // a third
     });
     const QList<Blocked> offered = entries(spice.runningApps());
-    QCOMPARE(names(spice.runningApps()), QStringList({"alpha", "Bravo", "Éclair", "quill", "Quill"}));
+    // One row per program, named by its first process.
+    QCOMPARE(names(spice.runningApps()), QStringList({"alpha", "Bravo", "Éclair", "quill"}));
     QCOMPARE(offered[3].bundleID, quill.bundleID);
-    QCOMPARE(offered[4].bundleID, quill.bundleID);
   }
 
   void sweepHidesListedProgramsAndCountsTheOneInFront_data() {
@@ -332,6 +334,30 @@ class TestNerrinSpice : public QObject {
     QVERIFY(!spice.session());
     f.clock.advance(seconds(60));
     QCOMPARE(f.alert->shown.size(), 1);
+  }
+
+  // The alert's answer comes back to the spice; until it does, a session that
+  // ends adds no second alert over the first.
+  void theAnswerReachesTheSpiceAndAlertsDoNotStack() {
+    NerrinFixture f;
+    NerrinSpice& spice = f.steeping();
+    spice.setPlannedMinutes(0);
+    spice.start();
+    f.tick();
+    QCOMPARE(f.alert->shown.size(), 1);
+    QVERIFY(spice.isAlertShowing());
+    spice.start();
+    f.tick();
+    QVERIFY(!spice.session());
+    QCOMPARE(f.alert->shown.size(), 1);
+
+    QVERIFY(f.alert->answer());
+    QVERIFY(!spice.isAlertShowing());
+    QVERIFY(!f.alert->answer());  // answered once
+    spice.start();
+    f.tick();
+    QCOMPARE(f.alert->shown.size(), 2);
+    QVERIFY(spice.isAlertShowing());
   }
 
   void stopAndRestLeaveTheProgramsHidden_data() {

@@ -68,6 +68,16 @@ struct Fixture {
       clock.advance(seconds(arg.toDouble()));
     } else if (verb == "wallAt") {  // the wall clock set to an ISO time with its UTC offset
       clock.setWallTime(QDateTime::fromString(arg, Qt::ISODate));
+    } else if (verb == "enter") {  // the pointer enters the tray's panel
+      bar.enterPanel();
+    } else if (verb == "setHover") {
+      spice->setRevealOnHover(arg == "true");
+    } else if (verb == "blindPanel") {  // a StatusNotifierItem host
+      bar.setSeesPanel(false);
+    } else if (verb == "watching") {
+      return expect(divider() && bar.watchesPanel(divider()) ? "true" : "false");
+    } else if (verb == "seen") {
+      return expect(spice->hoverSeen() ? "true" : "false");
     } else if (verb == "setDelay") {
       spice->setAutoCollapseAfter(arg.toDouble());
     } else if (verb == "length") {
@@ -199,6 +209,25 @@ class TestVantorSpice : public QObject {
         << QVariantMap{{"vantor.autoCollapse", qlonglong(10)}, {"vantor.collapsed", true}}
         << QStringList{"delay 10", "steep", "toggle", "wait 9.9", "collapsed false", "wait 0.1",
                        "collapsed true"};
+    // The panel is watched only while an entry would reveal; an entry
+    // reveals as a click does: counted, stored, re-hidden after the delay.
+    QTest::newRow("the pointer reaching the panel reveals a collapsed divider")
+        << QVariantMap{{"vantor.collapsed", true}}
+        << QStringList{"watching false", "steep",        "watching true", "enter",   "collapsed false",
+                       "reveals 1",      "stored false", "pending 1",     "watching false", "enter",
+                       "reveals 1",      "wait 8",       "collapsed true", "watching true", "setHover false",
+                       "watching false", "enter",        "collapsed true", "reveals 1", "setHover true",
+                       "enter",          "collapsed false", "reveals 2"};
+    QTest::newRow("a resting hider watches no panel")
+        << QVariantMap{{"vantor.collapsed", true}}
+        << QStringList{"steep", "rest", "enter", "collapsed true", "reveals 0", "steep", "watching true"};
+    QTest::newRow("a stored hover setting of false watches nothing")
+        << QVariantMap{{"vantor.collapsed", true}, {"vantor.revealOnHover", false}}
+        << QStringList{"steep", "watching false", "enter", "collapsed true", "reveals 0"};
+    QTest::newRow("a tray whose panel cannot be seen")
+        << QVariantMap{{"vantor.collapsed", true}}
+        << QStringList{"seen true", "blindPanel", "steep", "seen false", "watching false", "enter",
+                       "collapsed true", "rest", "seen true"};
     QTest::newRow("settings of other types are the defaults")
         << QVariantMap{{"vantor.collapsed", "true"}, {"vantor.revealOnHover", qlonglong(0)}}
         << QStringList{"collapsed false", "hover true", "writes 0"};

@@ -29,6 +29,8 @@ class Setup : public QuickTestSetup {
     spice->steep();
     return spice;
   }
+  // Whether the next spices' trays show their panel (XEmbed) or not (StatusNotifierItem).
+  Q_INVOKABLE void setSeesPanel(bool sees) { bar_.setSeesPanel(sees); }
   Q_INVOKABLE QVariant stored(const QString& key) const { return defaults_ ? defaults_->object(key) : QVariant(); }
   Q_INVOKABLE void advanceMs(double ms) { clock.advanceMs(ms); }
 

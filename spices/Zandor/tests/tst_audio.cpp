@@ -314,15 +314,17 @@ class TestAudio : public QObject {
     QTest::addColumn<float>("volume");
     QTest::addColumn<int>("percent");  // -1: none
     QTest::newRow("0.5") << 0.5f << 50;
-    QTest::newRow("0.297") << 0.297f << 29;
-    QTest::newRow("0.29, 28 in doubles") << 0.29f << 29;
-    QTest::newRow("0.57, 56 in doubles") << 0.57f << 57;
-    QTest::newRow("0.999") << 0.999f << 99;
-    QTest::newRow("0.005") << 0.005f << 0;
+    QTest::newRow("0.297 rounds up") << 0.297f << 30;
+    QTest::newRow("0.29, 28 truncated in doubles") << 0.29f << 29;
+    QTest::newRow("0.57, 56 truncated in doubles") << 0.57f << 57;
+    QTest::newRow("0.4999, a slider's 50%") << 0.4999f << 50;
+    QTest::newRow("0.999") << 0.999f << 100;
+    QTest::newRow("0.004") << 0.004f << 0;
+    QTest::newRow("0.005") << 0.005f << 1;
     QTest::newRow("1.0") << 1.0f << 100;
     QTest::newRow("boost 1.5") << 1.5f << 150;
     QTest::newRow("0") << 0.0f << 0;
-    QTest::newRow("-0.005 toward zero") << -0.005f << 0;
+    QTest::newRow("-0.004 rounds to zero") << -0.004f << 0;
     QTest::newRow("NaN") << notANumber << -1;
     QTest::newRow("infinity") << inf << -1;
     QTest::newRow("minus infinity") << -inf << -1;
@@ -332,6 +334,32 @@ class TestAudio : public QObject {
     QFETCH(float, volume);
     QFETCH(int, percent);
     QCOMPARE(volumePercent(volume), percent < 0 ? std::nullopt : std::optional<int>(percent));
+  }
+
+  // Raw volumes against what pactl (PulseAudio 16.1) printed for them on the
+  // test desktop; the desktop test compares with the live pactl as well.
+  void percentAsPactlPrintsIt_data() {
+    QTest::addColumn<int>("raw");
+    QTest::addColumn<QString>("pactl");
+    QTest::newRow("21626, truncated 32") << 21626 << "33%";
+    QTest::newRow("21627, what 33% sets") << 21627 << "33%";
+    QTest::newRow("32768") << 32768 << "50%";
+    QTest::newRow("85196, what 130% sets") << 85196 << "130%";
+    QTest::newRow("65536") << 65536 << "100%";
+    QTest::newRow("8191, below a half") << 8191 << "12%";
+    QTest::newRow("8192, exactly 12.5: half up") << 8192 << "13%";
+    QTest::newRow("21299") << 21299 << "32%";
+    QTest::newRow("327") << 327 << "0%";
+    QTest::newRow("328") << 328 << "1%";
+    QTest::newRow("43909, what 67% sets") << 43909 << "67%";
+    QTest::newRow("0") << 0 << "0%";
+  }
+  void percentAsPactlPrintsIt() {
+    QFETCH(int, raw);
+    QFETCH(QString, pactl);
+    // The backend's own conversion of a raw volume.
+    const float volume = float(double(raw) / 65536);
+    QCOMPARE(VolumeFigures().percent(volume), pactl);
   }
 };
 

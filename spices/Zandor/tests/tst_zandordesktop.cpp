@@ -1,4 +1,5 @@
 #include "kit/testing/ManualClock.h"
+#include "spices/Zandor/VolumePercent.h"
 #include "spices/Zandor/ZandorSpice.h"
 #include "spices/Zandor/linux/PulseAudioObjects.h"
 #include "spices/Zandor/tests/SoundServer.h"
@@ -29,6 +30,11 @@ bool holdsTheSoundThread() {
     if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "orvik-sound") return true;
   }
   return false;
+}
+
+// The first channel's percentage as pactl prints it ("33%").
+QString printedPercent(const QString& sink) {
+  return QRegularExpression(R"(/\s*(\d+%) /)").match(pactl({"get-sink-volume", sink})).captured(1);
 }
 
 }  // namespace
@@ -125,6 +131,33 @@ class TestZandorDesktop : public QObject {
     QVERIFY(refreshUntil([this] { return spice_->currentOutput().has_value(); }));
     QVERIFY(currentName() != "Probe");
     QVERIFY(spice_->volume().has_value());
+  }
+
+  // The volume card's figure is the one pactl prints for the same raw volume,
+  // set by pactl as another program would, and set by the spice.
+  void showsTheVolumeAsPactlPrintsIt_data() {
+    QTest::addColumn<QString>("set");  // pactl's argument
+    for (const char* raw : {"21626", "21627", "32768", "85196", "65536", "8192", "33%", "67%", "130%"})
+      QTest::newRow(raw) << raw;
+  }
+  void showsTheVolumeAsPactlPrintsIt() {
+    QFETCH(QString, set);
+    pactl({"set-sink-volume", "speakers", set});
+    const QList<int> raw = channelVolumes("speakers");
+    QVERIFY(!raw.isEmpty());
+    QVERIFY(refreshUntil([&] { return spice_->volume() == float(double(raw.first()) / 65536); }));
+    const QString printed = printedPercent("speakers");
+    QVERIFY(!printed.isEmpty());
+    QCOMPARE(VolumeFigures().percent(*spice_->volume()), printed);
+
+    // The spice's own setting, a hair off as the slider makes it, shows as
+    // pactl shows it afterwards. The slider ends at 100%.
+    if (printed.chopped(1).toInt() > 100) return;
+    const float slider = float(printed.chopped(1).toInt()) / 100 - 0.00004f;
+    spice_->setVolume(slider);
+    QTRY_VERIFY_WITH_TIMEOUT(channelVolumes("speakers") != raw, SoundServer::timeout);
+    QCOMPARE(printedPercent("speakers"), VolumeFigures().percent(slider));
+    QCOMPARE(printedPercent("speakers"), printed);
   }
 
   void keepsWorkingWhenTheServerStopsAndComesBack() {

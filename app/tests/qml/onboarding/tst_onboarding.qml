@@ -36,6 +36,16 @@ Item {
     }
 
     Component {
+        id: wordsComponent
+        Onboarding {
+            width: 720
+            height: 560
+            stall: testWordsStall
+            actions: OnboardingActions {}
+        }
+    }
+
+    Component {
         id: spyComponent
         SignalSpy { signalName: "finishAsked" }
     }
@@ -366,6 +376,21 @@ Item {
             testTrays.setFound(true)
             compare(text.text, PlatformWords.trayHint)
             verify(arrow.visible)
+        }
+
+        // Each spice's summary fits its one line on the last page, in the
+        // words this desktop uses, at the window's own width.
+        function test_everySummaryFitsItsLine() {
+            const o = createTemporaryObject(wordsComponent, root)
+            goTo(o, 3)
+            for (let i = 0; i < testWordsStall.spices.count; ++i) {
+                const spice = testWordsStall.spices.at(i)
+                const summary = findChild(o.page, "summary." + spice.id)
+                compare(summary.text, spice.summary)
+                verify(summary.width > 200, spice.id)
+                verify(!summary.truncated, spice.id + ": " + summary.text)
+            }
+            compare(findChild(o.page, "summary.crimble").text, PlatformWords.shelfSummary)
         }
 
         // Only while the spices do not fit the page does its scroll handle show.

@@ -17,7 +17,6 @@ Item {
     objectName: "grip"
     anchors.fill: parent
 
-    Drag.active: dragger.active
     Drag.dragType: Drag.Automatic
     Drag.supportedActions: Qt.CopyAction
     Drag.proposedAction: Qt.CopyAction
@@ -25,8 +24,14 @@ Item {
     Drag.imageSource: root.grabbed ? root.grabbed.url : ""
 
     DragHandler {
-        id: dragger
         target: null
+        // Started here, not bound: the drag runs to its end inside the start
+        // and then ends itself, which a binding on Drag.active would take for
+        // a loop.
+        onActiveChanged: {
+            if (active)
+                root.Drag.active = true
+        }
     }
     TapHandler {
         onDoubleTapped: root.spice.reveal(root.item)

@@ -207,6 +207,28 @@ Item {
             compare(grip.Drag.mimeData["text/plain"], encoded)
         }
 
+        // The pointer's drag of a tile starts the file's drag, which ends and
+        // leaves the tile on the shelf. (The offscreen drag ends at once; the
+        // desktop test drags for real, where a bound start warned of a loop.)
+        function test_draggingATileStartsTheFilesDrag() {
+            failOnWarning(/.*/)
+            const strip = makeStrip()
+            rig.stageFiles(strip.spice, 1, "out ")
+            const tile = tiles(strip)[0]
+            const grip = findChild(tile, "grip")
+            let started = false
+            const watch = () => { if (grip.Drag.active) started = true }
+            grip.Drag.activeChanged.connect(watch)
+            mousePress(tile, 20, 20)
+            for (let step = 1; step <= 5; ++step)
+                mouseMove(tile, 20 + step * 15, 20 + step * 5)
+            mouseRelease(tile, 95, 45)
+            grip.Drag.activeChanged.disconnect(watch)
+            verify(started)
+            verify(!grip.Drag.active)
+            compare(strip.spice.count, 1)
+        }
+
         function test_clearBringsBackThePrompt() {
             const strip = makeStrip()
             rig.stageFiles(strip.spice, 3)

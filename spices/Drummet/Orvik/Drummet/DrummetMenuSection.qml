@@ -12,7 +12,7 @@ Item {
 
     required property DrummetSpice spice
 
-    readonly property int count: root.spice.findings.length
+    readonly property int count: root.spice.findings.count
 
     implicitWidth: root.count === 0 ? scanLink.implicitWidth : summary.implicitWidth
     implicitHeight: root.count === 0 ? scanLink.implicitHeight : summary.implicitHeight

@@ -16,7 +16,7 @@ ColumnLayout {
 
     required property DrummetSpice spice
 
-    readonly property bool hasFindings: root.spice.findings.length > 0
+    readonly property bool hasFindings: root.spice.findings.count > 0
     // "Everything", then each kind that holds at least a byte, in declaration order.
     readonly property var tabs: {
         const out = [{ kind: "", title: qsTr("Everything"), bytes: root.spice.totalBytes }]
@@ -29,11 +29,6 @@ ColumnLayout {
     }
 
     spacing: 16
-
-    FindingList {
-        id: rows
-        spice: root.spice
-    }
 
     RowLayout {
         Layout.fillWidth: true
@@ -142,7 +137,7 @@ ColumnLayout {
         spacing: 5
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: rows
+        model: root.spice.shown
         delegate: FindingRow {
             width: list.width
             spice: root.spice

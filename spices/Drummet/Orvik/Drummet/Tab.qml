@@ -47,5 +47,10 @@ AbstractButton {
         color: root.active ? root.accent : Orvik.kettle
         border.width: root.active ? 0 : 1
         border.color: Orvik.rim
+
+        FocusRing {
+            shown: root.visualFocus
+            itemRadius: 7
+        }
     }
 }

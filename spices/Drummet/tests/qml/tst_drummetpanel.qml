@@ -172,6 +172,28 @@ Item {
             compare(names(panel).length, 4)
         }
 
+        // Tab reaches each kind's tab in turn, the one it is on shows the kit's
+        // ring alone, and Space picks it.
+        function test_tabShowsTheRingOnEachKindsTab() {
+            const panel = makePanel()
+            scanned(panel, threeKinds)
+            const names = ["Everything", "Cache", "Large file", "Left behind"]
+            const tabs = names.map(n => findChild(panel, "tab-" + n))
+            tabs.forEach(t => verify(!findChild(t, "focusRing").visible))
+            panel.forceActiveFocus()
+            const reached = []
+            for (let i = 0; i < 20 && reached.length < tabs.length; ++i) {
+                keyClick(Qt.Key_Tab)
+                const at = tabs.indexOf(panel.Window.activeFocusItem)
+                if (at < 0) continue
+                reached.push(names[at])
+                compare(tabs.map(t => findChild(t, "focusRing").visible), tabs.map((t, j) => j === at))
+            }
+            compare(reached, names)
+            keyClick(Qt.Key_Space)
+            compare(panel.spice.showing, "Left behind")
+        }
+
         // Once the kind shown has nothing left its tab goes and no tab is active.
         function test_aVanishedActiveTab() {
             const panel = makePanel()
@@ -278,9 +300,9 @@ Item {
             mouseMove(row, row.width / 2, row.height / 2)
             tryVerify(() => row.hovering)
             mouseClick(findChild(row, "name"))
-            verify(panel.spice.findings[1].selected)
+            verify(rig.finding(panel.spice, 1).selected)
             mouseClick(findChild(row, "checkbox"))
-            verify(!panel.spice.findings[1].selected)
+            verify(!rig.finding(panel.spice, 1).selected)
             compare(rows(panel)[1], row)
             verify(row.hovering)
             compare(findChild(row, "checkmark").name, "square")
@@ -306,7 +328,7 @@ Item {
             verify(!findChild(rows(panel)[1], "reveal").visible)
             mouseClick(reveal)
             compare(rig.revealed(), ["Videos/film.mkv"])
-            compare(panel.spice.findings.length, 3)
+            compare(panel.spice.findings.count, 3)
             mouseMove(panel, 1, 1)
             tryVerify(() => !reveal.visible)
         }

@@ -71,12 +71,12 @@ Item {
                 scanned(spice, home)
                 // One move made, of the last finding: the header tells what it took.
                 spice.setAll(false)
-                spice.toggle(spice.findings[home.length - 1])
+                spice.toggle(rig.finding(spice, home.length - 1))
                 spice.clear()
                 rig.finishMoves()
                 wait(0)
                 spice.setAll(true)
-                spice.toggle(spice.findings[5])
+                spice.toggle(rig.finding(spice, 5))
                 spice.showing = data.state === "cache" ? "Cache" : ""
             }
             if (data.state === "scanning")

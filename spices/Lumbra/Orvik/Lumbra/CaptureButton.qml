@@ -62,5 +62,7 @@ AbstractButton {
         border.width: 1
         border.color: Orvik.rim
         Behavior on color { Settle {} }
+
+        FocusRing { shown: control.visualFocus }
     }
 }

@@ -29,5 +29,10 @@ AbstractButton {
         color: control.hovering ? Orvik.kettleHi : "transparent"
         border.width: 1
         border.color: Orvik.rim
+
+        FocusRing {
+            shown: control.visualFocus
+            itemRadius: 5
+        }
     }
 }

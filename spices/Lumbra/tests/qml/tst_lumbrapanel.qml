@@ -32,6 +32,27 @@ Item {
             return ["copyImage", "copyText", "showText", "save", "remove"].filter(n => findChild(row, n).visible)
         }
 
+        // Tab reaches the capture buttons, then the shot's small buttons, in
+        // turn; the one it is on shows the kit's ring alone.
+        function test_tabShowsTheRingOnEachButton() {
+            const panel = makePanel()
+            rig.answer(panel.spice, rig.take(panel.spice), "text")
+            const row = rows(panel)[0]
+            const names = ["region", "window", "screen", "copyImage", "copyText", "showText", "save", "remove"]
+            const buttons = names.map(n => findChild(names.indexOf(n) < 3 ? panel : row, n))
+            buttons.forEach(b => verify(!findChild(b, "focusRing").visible))
+            panel.forceActiveFocus()
+            const reached = []
+            for (let i = 0; i < 30 && reached.length < buttons.length; ++i) {
+                keyClick(Qt.Key_Tab)
+                const at = buttons.indexOf(panel.Window.activeFocusItem)
+                if (at < 0) continue
+                reached.push(names[at])
+                compare(buttons.map(b => findChild(b, "focusRing").visible), buttons.map((b, j) => j === at))
+            }
+            compare(reached, names)
+        }
+
         function test_lineCount_data() {
             return [
                 { tag: "one line between line feeds", text: "\nX\n\n", shows: "1 lines of text found" },

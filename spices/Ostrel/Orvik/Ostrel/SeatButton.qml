@@ -64,5 +64,7 @@ AbstractButton {
     background: Card {
         radius: Orvik.radiusControl
         raised: root.hovering
+
+        FocusRing { shown: root.visualFocus }
     }
 }

@@ -57,6 +57,24 @@ Item {
                 verify(buttons[1].x > buttons[0].x && buttons[1].y === buttons[0].y)
         }
 
+        // Tab reaches every seat in turn, and the one it is on shows the kit's ring alone.
+        function test_tabShowsTheRingOnEachSeat() {
+            const panel = makePanel(true, 635)
+            const buttons = seats(panel)
+            buttons.forEach(b => verify(!findChild(b, "focusRing").visible))
+            panel.forceActiveFocus()
+            const reached = []
+            for (let i = 0; i < 30 && reached.length < buttons.length; ++i) {
+                keyClick(Qt.Key_Tab)
+                const at = buttons.indexOf(panel.Window.activeFocusItem)
+                if (at < 0) continue
+                reached.push(buttons[at].seat.rawValue)
+                compare(buttons.map(b => findChild(b, "focusRing").visible), buttons.map((b, j) => j === at))
+                compare(findChild(buttons[at], "focusRing").border.color, Orvik.malai)
+            }
+            compare(reached, Seats.allCases.map(s => s.rawValue))
+        }
+
         function test_withoutWindowControlTheNoticeStandsAndTheGridIsDimmed() {
             const panel = makePanel(false, 635)
             const notice = findChild(panel, "notice")

@@ -139,6 +139,18 @@ ColumnLayout {
                     }
                 }
             }
+            Text {
+                objectName: "hoverUnseen"
+                visible: !root.spice.hoverSeen
+                Layout.fillWidth: true
+                // Under the toggle's label, past its box.
+                Layout.leftMargin: hoverToggle.indicator.width + hoverToggle.spacing
+                Layout.topMargin: -6
+                text: PlatformWords.revealOnHoverUnseen
+                font.pixelSize: Orvik.caption
+                color: Orvik.malaiDim
+                wrapMode: Text.WordWrap
+            }
             RowLayout {
                 Text {
                     objectName: "delayLabel"

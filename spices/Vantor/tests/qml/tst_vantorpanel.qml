@@ -176,6 +176,30 @@ Item {
             }
         }
 
+        // Only where the tray keeps its panel to itself does the toggle say
+        // that it does nothing; the words wrap, never cut.
+        function test_hoverToggleSaysWhereItHasNoEffect_data() {
+            return [{ tag: "a panel that is seen", sees: true }, { tag: "a panel kept to itself", sees: false }]
+        }
+        function test_hoverToggleSaysWhereItHasNoEffect(row) {
+            rig.setSeesPanel(row.sees)
+            const panel = makePanel({})
+            rig.setSeesPanel(true)
+            const note = findChild(panel, "hoverUnseen")
+            compare(note.visible, !row.sees)
+            compare(note.text, PlatformWords.revealOnHoverUnseen)
+            if (row.sees)
+                return
+            for (const width of [600, 320]) {
+                panel.width = width
+                waitForRendering(panel)
+                verify(!note.truncated)
+                compare(note.height, note.implicitHeight)
+                verify(note.x + note.width <= panel.width)
+            }
+            verify(findChild(panel, "hoverToggle").y + findChild(panel, "hoverToggle").height <= note.y + 1)
+        }
+
         function test_menuSectionToggles() {
             const section = createTemporaryObject(sectionMaker, top,
                                                   { spice: rig.makeSpice({ "vantor.collapsed": true }) })

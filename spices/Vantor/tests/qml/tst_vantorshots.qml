@@ -37,12 +37,15 @@ Item {
             return [
                 { tag: "look-vantor-tiles.png", focus: "" },
                 { tag: "look-focus-checkbox.png", focus: "hoverToggle" },
-                { tag: "look-focus-picker.png", focus: "delayPicker" }
+                { tag: "look-focus-picker.png", focus: "delayPicker" },
+                { tag: "look-vantor-unseen-panel.png", focus: "", unseen: true }
             ]
         }
         function test_looks(data) {
             if (!takeScreenshots) skip("pictures for people are taken in their own run (label screenshots)")
+            rig.setSeesPanel(!data.unseen)
             const spice = rig.makeSpice({ "vantor.collapsed": true, "vantor.autoCollapse": 0 })
+            rig.setSeesPanel(true)
             for (let i = 0; i < 8; ++i) { spice.toggleCollapsed(); spice.toggleCollapsed() }
             const shot = createTemporaryObject(shotMaker, top)
             const panel = panelMaker.createObject(shot.holder, { spice: spice })

@@ -65,11 +65,11 @@ Item {
         function test_percent_data() {
             return [
                 { tag: "0.5", volume: 0.5, text: "50%" },
-                { tag: "0.297", volume: 0.297, text: "29%" },
+                { tag: "0.297 rounds up", volume: 0.297, text: "30%" },
                 { tag: "0.29, 28 in doubles", volume: 0.29, text: "29%" },
                 { tag: "0.57, 56 in doubles", volume: 0.57, text: "57%" },
-                { tag: "0.999", volume: 0.999, text: "99%" },
-                { tag: "0.005", volume: 0.005, text: "0%" },
+                { tag: "0.999", volume: 0.999, text: "100%" },
+                { tag: "0.004", volume: 0.004, text: "0%" },
                 { tag: "1.0", volume: 1.0, text: "100%" },
                 { tag: "NaN", volume: NaN, text: "\u2014" },
             ]
@@ -210,7 +210,7 @@ Item {
             compare(slider.value, 0.5)
             mouseClick(slider, slider.width * 0.8, slider.height / 2)
             fuzzyCompare(rig.deviceVolume(2), 0.8, 0.05)
-            compare(findChild(panel, "percent").text, Math.trunc(spice.volume * 100) + "%")
+            compare(findChild(panel, "percent").text, Math.round(spice.volume * 100) + "%")
             const writes = rig.writes()
 
             // Another program changes it: the slider follows and writes nothing.
@@ -219,6 +219,21 @@ Item {
             compare(slider.value, 0.25)
             compare(findChild(panel, "percent").text, "25%")
             compare(rig.writes(), writes)
+        }
+
+        // A click where the slider's handle centres on a figure shows that figure.
+        function test_sliderShowsItsOwnSettingAsSet_data() {
+            return [ { tag: "33%", at: 0.33 }, { tag: "50%", at: 0.5 }, { tag: "67%", at: 0.67 } ]
+        }
+        function test_sliderShowsItsOwnSettingAsSet(data) {
+            const spice = spiceWithDevices()
+            rig.setDeviceVolume(2, 1.0)
+            const panel = panelOn(spice)
+            const slider = findChild(panel, "volumeSlider")
+            const handle = slider.handle.width
+            mouseClick(slider, handle / 2 + data.at * (slider.availableWidth - handle), slider.height / 2)
+            fuzzyCompare(rig.deviceVolume(2), data.at, 0.004)
+            compare(findChild(panel, "percent").text, data.tag)
         }
 
         function test_muteButton() {

@@ -1,0 +1,10 @@
+#pragma once
+
+class QWindow;
+
+// Keeps one of our own windows out of the desktop's task lists and pagers
+// (_NET_WM_STATE_SKIP_TASKBAR and _NET_WM_STATE_SKIP_PAGER), which Qt sets for
+// no window flags. Call it before every show: the window manager drops a
+// window's _NET_WM_STATE when the window is hidden, and Qt keeps what it finds
+// there when it maps the window again. Does nothing off X11.
+void keepOutOfTaskLists(QWindow& window);
