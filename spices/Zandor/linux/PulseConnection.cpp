@@ -76,7 +76,9 @@ void PulseConnection::start() {
   pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
   retry_ = api->time_new(api, nullptr, onRetry, this);  // armed by connect()
   recheck_ = api->time_new(api, nullptr, onRecheck, this);
-  connect();
+  // The first attempt on the loop's own thread: making a context reads the
+  // client's configuration and connecting opens the server's socket.
+  arm(0);
 }
 
 void PulseConnection::stop() {
