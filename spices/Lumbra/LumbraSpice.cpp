@@ -51,15 +51,23 @@ QUrl LumbraSpice::menuSection() const {
 
 void LumbraSpice::steep() {
   // Once a process: the recogniser stays ready after a rest, and one that
-  // could not be loaded stays missing.
-  if (!std::exchange(hasWarmed_, true)) {
-    recogniser_->warmUp();
+  // could not be loaded stays missing. Its module loads a moment after the
+  // first steep: loading holds the dynamic linker, and a thread the program
+  // starts meanwhile (its start makes several) waits for it, in its turn. A
+  // shot taken before then loads it itself.
+  if (!hasWarmed_) {
+    if (!warming_) warming_ = clock_->after(seconds(warmUpDelay), [this] {
+      warming_.reset();
+      hasWarmed_ = true;
+      recogniser_->warmUp();
+    });
   } else if (noRecogniser_) {
     setLastError(*noRecogniser_);
   }
 }
 
 void LumbraSpice::rest() {
+  warming_.reset();
   // Runs and readings under way go on: a run still adds its shot, and a
   // reading finds no shot to store its text in.
   letGo(std::exchange(captures_, {}));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/Clock.h"
 #include "kit/Context.h"
 #include "kit/Spice.h"
 #include "kit/Workers.h"
@@ -33,6 +34,8 @@ class LumbraSpice : public Spice {
 
  public:
   static constexpr int capacity = 20;
+  // How long after the first steep the recogniser is made ready.
+  static constexpr double warmUpDelay = 2.0;
 
   // Works through the screenshot tool, the recogniser and the save panel it
   // is handed, none of them null.
@@ -104,6 +107,7 @@ class LumbraSpice : public Spice {
   // What the pane says while the recogniser cannot be loaded.
   std::optional<QString> noRecogniser_;
   bool hasWarmed_ = false;
+  Timer warming_;
   std::shared_ptr<Handback> back_ = Handback::to(this);
   // Last: it goes first, waiting for a write under way.
   Workers saving_{1};

@@ -47,8 +47,9 @@ class TestRecogniserModule : public QObject {
   void switchedOnItMapsTheModuleFromBesideIt() {
     ShotRig::Pane pane;
     QVERIFY(pane.open());
+    // Loaded a moment after the spice first steeps.
+    QTRY_COMPARE_WITH_TIMEOUT(mappedOf(pane.pid(), recognition).size(), 3, 10000);
     const QStringList mapped = mappedOf(pane.pid(), recognition);
-    QCOMPARE(mapped.size(), 3);
     const QString beside = QFileInfo(ORVIK_EXECUTABLE).absolutePath();
     QVERIFY2(std::any_of(mapped.begin(), mapped.end(),
                          [&](const QString& file) {

@@ -260,17 +260,27 @@ class TestLumbraSpice : public QObject {
     QVERIFY(!f.spice.lastError());
   }
 
-  void warmsUpOnceAProcessAtTheFirstSteep() {
+  // A moment after the first steep, once a process; a rest before then
+  // leaves no timer, and the next steep starts the wait again.
+  void warmsUpOnceAProcessAfterTheFirstSteep() {
     LumbraFixture f;
     f.spice.load(LumbraFixture::picture());
+    f.spice.setIsEnabled(true);
+    f.spice.steep();
+    f.clock.advance(seconds(LumbraSpice::warmUpDelay / 2));
+    f.spice.setIsEnabled(false);
+    f.spice.rest();
+    QCOMPARE(f.clock.pending(), 0);
     QCOMPARE(f.recogniser->warmUps(), 0);
     for (int i = 0; i < 3; ++i) {
       f.spice.setIsEnabled(true);
       f.spice.steep();
+      f.clock.advance(seconds(LumbraSpice::warmUpDelay));
       f.spice.setIsEnabled(false);
       f.spice.rest();
     }
     QCOMPARE(f.recogniser->warmUps(), 1);
+    QCOMPARE(f.clock.pending(), 0);
   }
 
   // A recogniser that cannot be loaded is said in the pane, again after a
@@ -279,6 +289,7 @@ class TestLumbraSpice : public QObject {
     LumbraFixture f;
     f.spice.setIsEnabled(true);
     f.spice.steep();
+    f.clock.advance(seconds(LumbraSpice::warmUpDelay));
     QSignalSpy changes(&f.spice, &LumbraSpice::lastErrorChanged);
     f.recogniser->failToLoad("no such file");
     const QString said = "Text cannot be read: the text recogniser could not be loaded (no such file). Shots are kept "
