@@ -24,10 +24,17 @@ inline QByteArray onlySteeping(const QStringList& steeping) {
 // window of `size` shows: a click just after the popover closed itself is
 // taken for that press's own and left alone.
 inline std::optional<RealProgram::XWindow> openFromTray(int button, QSize size) {
+  // The glass as the tray host holds it: before it docks, its window may show
+  // elsewhere for a moment. It is made first, so it has the lowest id.
+  const auto glass = [] {
+    const auto icons = RealProgram::dockedIconList();
+    return icons.isEmpty() ? std::nullopt : std::optional<RealProgram::XWindow>(icons.first());
+  };
   std::optional<RealProgram::XWindow> icon;
-  if (!QTest::qWaitFor([&] { return (icon = RealProgram::trayIcon()).has_value(); }, 10000)) return std::nullopt;
+  if (!QTest::qWaitFor([&] { return (icon = glass()).has_value(); }, 10000)) return std::nullopt;
   std::optional<RealProgram::XWindow> window;
   for (int attempt = 0; attempt < 3 && !window; ++attempt) {
+    if (const auto now = glass()) icon = now;
     RealProgram::clickAt(icon->frame.center(), button);
     if (QTest::qWaitFor([&] { return (window = RealProgram::viewableOfSize(size)).has_value(); }, 5000)) break;
   }

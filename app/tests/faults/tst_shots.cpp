@@ -1,3 +1,4 @@
+#include "OpeningRig.h"
 #include "ShotRig.h"
 
 #include <QElapsedTimer>
@@ -65,10 +66,9 @@ class TestShots : public QObject {
     QProcessEnvironment env;
     env.insert("PATH", bin.path() + ':' + qEnvironmentVariable("PATH"));
     FaultRig::Start start(home.filePath("config"), env);
-    std::optional<XWindow> icon, popover;
-    QVERIFY(QTest::qWaitFor([&] { return (icon = trayIcon()).has_value(); }, 10000));
-    clickAt(icon->frame.center(), 1);
-    QVERIFY(QTest::qWaitFor([&] { return (popover = viewableOfSize(popoverSize)).has_value(); }, 10000));
+    // A click the moment the icon docks can come before the program listens.
+    const std::optional<XWindow> popover = OpeningRig::openFromTray(1, popoverSize);
+    QVERIFY(popover.has_value());
     RealProgram::writeFile(bin.filePath("popover"), popover->id.toUtf8());
     std::optional<QPoint> screen;
     QVERIFY(QTest::qWaitFor([&] { return (screen = ShotRig::find(*popover, "Screen")).has_value(); }, 30000));

@@ -6,9 +6,9 @@
 #include <QWaitCondition>
 
 #include <leptonica/allheaders.h>
-#include <omp.h>
 
 #include <algorithm>
+#include <dlfcn.h>
 #include <memory>
 #include <numeric>
 #include <vector>
@@ -63,6 +63,21 @@ class SharedShot {
   size_t done_ = 0;
 };
 
+struct OpenMpLimits {
+  void (*setNumThreads)(int) = nullptr;
+  void (*setMaxActiveLevels)(int) = nullptr;
+
+  // Already mapped with Tesseract; none where it was built without OpenMP.
+  static OpenMpLimits ofTesseractsRuntime() {
+    OpenMpLimits limits;
+    void* runtime = dlopen("libgomp.so.1", RTLD_LAZY | RTLD_LOCAL | RTLD_NOLOAD);
+    if (!runtime) return limits;
+    limits.setNumThreads = reinterpret_cast<void (*)(int)>(dlsym(runtime, "omp_set_num_threads"));
+    limits.setMaxActiveLevels = reinterpret_cast<void (*)(int)>(dlsym(runtime, "omp_set_max_active_levels"));
+    return limits;  // the handle stays: the runtime is Tesseract's, mapped as long as the module is
+  }
+};
+
 // Engines not in use right now, kept for the next shot.
 class TesseractReading final : public TextReading {
  public:
@@ -70,8 +85,12 @@ class TesseractReading final : public TextReading {
     // One thread per shot. OMP_THREAD_LIMIT is read only when the library
     // loads, and Tesseract asks for four threads by name in its LSTM loops,
     // which overrides omp_set_num_threads: only no nesting level keeps them out.
-    omp_set_num_threads(1);
-    omp_set_max_active_levels(0);
+    // The calls go to the OpenMP runtime Tesseract itself links (GCC's, on
+    // Debian), whichever the module was built with: a compiler's own runtime
+    // beside it would keep its limits to itself.
+    static const OpenMpLimits limits = OpenMpLimits::ofTesseractsRuntime();
+    if (limits.setNumThreads) limits.setNumThreads(1);
+    if (limits.setMaxActiveLevels) limits.setMaxActiveLevels(0);
   }
 
   void warmUp() override { give(take()); }
