@@ -1,10 +1,11 @@
 #include "spices/Crimble/linux/X11Panel.h"
 
+#include "platform/linux/X11TaskLists.h"
+
 #include <QGuiApplication>
 
 #include <xcb/xcb.h>
 
-#include <array>
 #include <cstdlib>
 
 namespace {
@@ -43,14 +44,9 @@ bool X11Panel::compositorRuns() {
 void X11Panel::floatEverywhere(WId window) {
   xcb_connection_t* c = qtConnection();
   if (!c) return;
-  const auto id = static_cast<xcb_window_t>(window);
-  // Qt adds its own states to these when it maps the window.
-  const std::array<xcb_atom_t, 3> states{atom(c, "_NET_WM_STATE_ABOVE"), atom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                         atom(c, "_NET_WM_STATE_SKIP_PAGER")};
-  xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
-                      static_cast<uint32_t>(states.size()), states.data());
+  keepOutOfTaskLists(window, true);
   const uint32_t everyWorkspace = 0xFFFFFFFF;
-  xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 32, 1,
-                      &everyWorkspace);
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window), atom(c, "_NET_WM_DESKTOP"),
+                      XCB_ATOM_CARDINAL, 32, 1, &everyWorkspace);
   xcb_flush(c);
 }
