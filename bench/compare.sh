@@ -34,7 +34,7 @@ settle=5  # seconds past a start or a close before a span begins: part of the me
 source "$root/bench/measuring.sh"
 [ "$load" = live ] || private_namespace "$0" "$@"
 
-ORVIK_BUILD=$build ORVIK_JOBS=${ORVIK_JOBS:-4} "$root/scripts/build" orvik bench_floor_tray bench_dock_time >/dev/null
+bench_build orvik bench_floor_tray bench_dock_time
 work=$(mktemp -d)
 orvik= floor=
 cleanup() {

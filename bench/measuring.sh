@@ -23,6 +23,19 @@ processor_busy() {  # every tick since the last reading was a busy one
   cat "$work/stat.next" >"$work/stat"  # in place: the bind mount holds this inode
 }
 
+# bench_build <targets...>: builds what the script runs, before it measures.
+bench_build() { ORVIK_BUILD=$build ORVIK_JOBS=${ORVIK_JOBS:-4} "$root/scripts/build" "$@" >/dev/null; }
+
+# on_a_desktop_of_its_own <pid variables...>: a fresh $work and a headless
+# desktop, and at exit the programs whose ids those variables hold stopped,
+# the desktop stopped and $work removed.
+on_a_desktop_of_its_own() {
+  work=$(mktemp -d)
+  bench_programs="$*"
+  trap 'for v in $bench_programs; do [ -n "${!v:-}" ] && stop "${!v}"; done; desktop_stop; rm -rf "$work"' EXIT
+  desktop_start
+}
+
 desktop_start() {
   eval "$(ORVIK_DESKTOP_STATE="$work/desktop" "$root/scripts/desktop" start)" >/dev/null
 }

@@ -16,16 +16,9 @@ build=${ORVIK_BUILD:-$root/build}
 # shellcheck source=bench/measuring.sh
 source "$root/bench/measuring.sh"
 
-ORVIK_BUILD=$build ORVIK_JOBS=${ORVIK_JOBS:-4} "$root/scripts/build" orvik probeprogram bench_windowlayer >/dev/null
-work=$(mktemp -d)
+bench_build orvik probeprogram bench_windowlayer
 orvik= probe=
-cleanup() {
-  for p in $orvik $probe; do stop "$p"; done
-  desktop_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
-desktop_start
+on_a_desktop_of_its_own orvik probe
 
 echo "the window layer alone:"
 "$build/bench/bench_windowlayer" longestTurnOfPlacements 2>&1 | sed -n 's/^QINFO.*) /  /p'

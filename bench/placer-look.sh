@@ -10,7 +10,7 @@ build=${ORVIK_BUILD:-$root/build}
 # shellcheck source=bench/measuring.sh
 source "$root/bench/measuring.sh"
 
-ORVIK_BUILD=$build ORVIK_JOBS=${ORVIK_JOBS:-4} "$root/scripts/build" probeprogram bench_windowlayer >/dev/null
+bench_build probeprogram bench_windowlayer
 work=$(mktemp -d)
 cleanup() { desktop_stop; rm -rf "$work"; }
 trap cleanup EXIT

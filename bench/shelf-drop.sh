@@ -14,16 +14,9 @@ counts=("$@")
 # shellcheck source=bench/measuring.sh
 source "$root/bench/measuring.sh"
 
-ORVIK_BUILD=$build ORVIK_JOBS=${ORVIK_JOBS:-4} "$root/scripts/build" orvik drag_partner >/dev/null
-work=$(mktemp -d)
+bench_build orvik drag_partner
 orvik= partner=
-cleanup() {
-  for p in $orvik $partner; do stop "$p"; done
-  desktop_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
-desktop_start
+on_a_desktop_of_its_own orvik partner
 
 # window_of <size> <class>: the id of the first viewable window of that size and class.
 window_of() {

@@ -17,7 +17,7 @@ minutes=${1:-30}
 source "$root/bench/measuring.sh"
 private_namespace "$0" "$@"
 
-ORVIK_BUILD=$build ORVIK_JOBS=${ORVIK_JOBS:-4} "$root/scripts/build" orvik bench_floor_tray bench_dock_time bench_xcb_count >/dev/null
+bench_build orvik bench_floor_tray bench_dock_time bench_xcb_count
 work=$(mktemp -d)
 orvik= floor=
 cleanup() {
