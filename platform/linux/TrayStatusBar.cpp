@@ -194,7 +194,10 @@ TrayStatusBar::TrayStatusBar(QObject* parent)
     auto* watch = new QDBusServiceWatcher(QString::fromLatin1(watcherService), bus,
                                           QDBusServiceWatcher::WatchForOwnerChange, this);
     connect(watch, &QDBusServiceWatcher::serviceOwnerChanged, this,
-            [this](const QString&, const QString&, const QString& owner) { setHasWatcher(!owner.isEmpty()); });
+            [this](const QString&, const QString&, const QString& owner) {
+              ownerChangeHeard_ = true;
+              setHasWatcher(!owner.isEmpty());
+            });
     QDBusMessage ask = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
                                                       QStringLiteral("/org/freedesktop/DBus"),
                                                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
@@ -202,7 +205,9 @@ TrayStatusBar::TrayStatusBar(QObject* parent)
     auto* pending = new QDBusPendingCallWatcher(bus.asyncCall(ask), this);
     connect(pending, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
       const QDBusPendingReply<bool> reply = *call;
-      if (reply.isValid()) setHasWatcher(reply.value());
+      // A change heard meanwhile is newer than the answer, which the bus may
+      // have given before it.
+      if (reply.isValid() && !ownerChangeHeard_) setHasWatcher(reply.value());
       call->deleteLater();
     });
   }

@@ -62,6 +62,7 @@ class TrayStatusBar final : public StatusBar {
   PortalColourScheme* scheme_;
   QColor foreground_ = lightGlyphs();
   bool hasWatcher_ = false;
+  bool ownerChangeHeard_ = false;
   bool wasAvailable_ = false;
   int panelWatchers_ = 0;
   QSet<xcb_window_t> readWindows_;  // the icon windows whose panel was read
