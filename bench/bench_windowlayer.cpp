@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <sys/resource.h>
 
 // What the window layer costs each time a spice polls it, on a real desktop
@@ -75,23 +76,40 @@ class BenchWindowLayer : public QObject {
   // backends one by one, as it was: processor time a look on this thread
   // (the waits on the server cost none), wall time, and the times the
   // thread slept for the server's answers (each a wake-up).
+  // In two halves, as the placer takes it now, the answers are read 5 ms after
+  // they were asked (half a second in the program): the sleeps counted are
+  // those of the reading alone, and the wall time is not given.
   void placerLookProcessorTime_data() {
-    QTest::addColumn<bool>("inOneGo");
-    QTest::newRow("one wait") << true;
-    QTest::newRow("each backend in turn") << false;
+    QTest::addColumn<int>("way");
+    QTest::newRow("in two halves") << 2;
+    QTest::newRow("one wait") << 1;
+    QTest::newRow("each backend in turn") << 0;
   }
   void placerLookProcessorTime() {
-    QFETCH(bool, inOneGo);
-    WindowLook& look = inOneGo ? static_cast<WindowLook&>(look_) : separate_;
+    QFETCH(int, way);
+    WindowLook& look = way ? static_cast<WindowLook&>(look_) : separate_;
     QVERIFY(look.look().front);  // the atoms, the window manager and the window learnt
-    constexpr int looks = 2000;
+    const int looks = way == 2 ? 400 : 2000;
     QElapsedTimer wall;
     wall.start();
-    const double before = processorTime();
-    const long slept = waits();
-    for (int i = 0; i < looks; ++i) QVERIFY(look.look().front);
-    qInfo("%s: %.1f µs of processor, %.1f µs of wall time, %.2f sleeps a look", QTest::currentDataTag(),
-          (processorTime() - before) / looks, wall.nsecsElapsed() / 1e3 / looks, double(waits() - slept) / looks);
+    double processor = 0;
+    long slept = 0;
+    for (int i = 0; i < looks; ++i) {
+      double before = processorTime();
+      if (way == 2) {
+        look.ask();
+        processor += processorTime() - before;
+        QThread::usleep(5000);
+        before = processorTime();
+      }
+      const long sleptBefore = waits();
+      QVERIFY(way == 2 ? look.answered().front : look.look().front);
+      processor += processorTime() - before;
+      slept += waits() - sleptBefore;
+    }
+    const QString wallTime = way == 2 ? QString() : QString::asprintf(", %.1f µs of wall time", wall.nsecsElapsed() / 1e3 / looks);
+    qInfo("%s: %.1f µs of processor%s, %.2f sleeps a look", QTest::currentDataTag(), processor / looks,
+          qPrintable(wallTime), double(slept) / looks);
   }
 
   void monitorsAlone() {

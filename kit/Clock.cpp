@@ -50,6 +50,11 @@ class BootTimeTimer final : public TimerHandle {
     when.it_value = timespecOf(std::max<Duration::rep>(delay.count(), 1));
     return std::unique_ptr<BootTimeTimer>(new BootTimeTimer(fd, 0, when, false, std::move(fire)));
   }
+  static std::unique_ptr<BootTimeTimer> at(int fd, Duration when, std::function<void()> fire) {
+    itimerspec at{};
+    at.it_value = timespecOf(when.count());
+    return std::unique_ptr<BootTimeTimer>(new BootTimeTimer(fd, TFD_TIMER_ABSTIME, at, false, std::move(fire)));
+  }
   static std::unique_ptr<BootTimeTimer> every(int fd, Duration interval, std::function<void()> tick) {
     itimerspec when{};
     when.it_value = timespecOf(SystemClock::firstTick(SystemClock().monotonicNow(), interval).count());
@@ -107,6 +112,13 @@ Timer SystemClock::repeating(Duration interval, std::function<void()> tick) {
   const int fd = timerfd_create(CLOCK_BOOTTIME, TFD_NONBLOCK | TFD_CLOEXEC);
   if (fd < 0) return std::make_unique<QtTimerHandle>(interval, true, std::move(tick));
   return BootTimeTimer::every(fd, interval, std::move(tick));
+}
+
+Timer SystemClock::atNextTick(Duration interval, std::function<void()> fire) {
+  const Duration when = firstTick(monotonicNow(), interval);
+  const int fd = timerfd_create(CLOCK_BOOTTIME, TFD_NONBLOCK | TFD_CLOEXEC);
+  if (fd < 0) return std::make_unique<QtTimerHandle>(when - monotonicNow(), false, std::move(fire));
+  return BootTimeTimer::at(fd, when, std::move(fire));
 }
 
 Timer SystemClock::after(Duration delay, std::function<void()> fire) {

@@ -38,6 +38,9 @@ class Clock {
   virtual Timer repeating(Duration interval, std::function<void()> tick) = 0;
   // Calls `fire` once after `delay` unless cancelled first.
   virtual Timer after(Duration delay, std::function<void()> fire) = 0;
+  // Calls `fire` once, at the next instant a timer repeating every `interval`
+  // ticks: work put off to then wakes the program no more than that timer.
+  virtual Timer atNextTick(Duration interval, std::function<void()> fire) = 0;
 };
 
 // Production clock: timerfds on CLOCK_BOOTTIME, watched by the event loop of the
@@ -50,6 +53,7 @@ class SystemClock final : public Clock {
   // timers whose intervals divide one another tick together.
   Timer repeating(Duration interval, std::function<void()> tick) override;
   Timer after(Duration delay, std::function<void()> fire) override;
+  Timer atNextTick(Duration interval, std::function<void()> fire) override;
 
   // The first tick after `now` of a timer repeating every `interval`.
   static Duration firstTick(Duration now, Duration interval);

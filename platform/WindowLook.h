@@ -17,6 +17,11 @@
 // and the focused window of the program in front. A backend may read it all
 // at once (X11WindowLook waits on the X server once); SeparateWindowLook asks
 // the services one after the other.
+//
+// A look may also be taken in two halves: ask() sends the questions and
+// answered() reads the answers, which by then are in, so the program waits
+// for nothing (X11WindowLook). A backend that has nothing to send looks
+// at answered().
 class WindowLook : public QObject {
   Q_OBJECT
  public:
@@ -39,6 +44,12 @@ class WindowLook : public QObject {
   using QObject::QObject;
 
   virtual Seen look() = 0;
+
+  // The look in two halves. Each ask() is answered once, or forgotten.
+  virtual void ask() {}
+  virtual Seen answered() { return look(); }
+  // Lets what was asked go unanswered.
+  virtual void forget() {}
 };
 
 // The look from the services, each asked in turn (each may be null).

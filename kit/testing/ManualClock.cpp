@@ -53,6 +53,11 @@ Timer ManualClock::after(Duration delay, std::function<void()> fire) {
   return std::make_unique<ManualTimerHandle>(entries_, id);
 }
 
+Timer ManualClock::atNextTick(Duration interval, std::function<void()> fire) {
+  const Duration step = std::max(interval, Duration(1));
+  return after(Duration((now_.count() / step.count() + 1) * step.count()) - now_, std::move(fire));
+}
+
 void ManualClock::advance(Duration by) {
   const Duration end = now_ + by;
   for (;;) {

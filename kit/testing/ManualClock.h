@@ -20,6 +20,8 @@ class ManualClock final : public QObject, public Clock {
   QDateTime wallNow() const override;
   Timer repeating(Duration interval, std::function<void()> tick) override;
   Timer after(Duration delay, std::function<void()> fire) override;
+  // On whole multiples of `interval` since the clock's start.
+  Timer atNextTick(Duration interval, std::function<void()> fire) override;
 
   void advance(Duration by);
   Q_INVOKABLE void advanceMs(double ms) { advance(seconds(ms / 1000.0)); }

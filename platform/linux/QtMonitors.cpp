@@ -153,6 +153,16 @@ QtMonitors::Asked QtMonitors::ask() {
   return asked;
 }
 
+void QtMonitors::forget(const Asked& asked) {
+  if (!asked.x11 || !X11Connection::usable(x_)) return;
+  xcb_connection_t* c = x_->connection();
+  if (asked.randr) {
+    if (asked.randr->version) xcb_discard_reply(c, asked.randr->version);
+    if (asked.randr->monitors) xcb_discard_reply(c, asked.randr->monitors);
+  }
+  if (asked.workArea) x11::forget(c, asked.workArea->first, asked.workArea->second);
+}
+
 QList<Monitor> QtMonitors::read(const Asked& asked) {
   if (!haveScreens()) return {};
   QList<QScreen*> screens = QGuiApplication::screens();

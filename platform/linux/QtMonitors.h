@@ -44,6 +44,7 @@ class QtMonitors final : public Monitors {
   };
   Asked ask();
   QList<Monitor> read(const Asked& asked);
+  void forget(const Asked& asked);
 
   // Global coordinates are X root coordinates less this point, the main
   // monitor's top-left corner: the one place where the two meet.

@@ -6,27 +6,63 @@
 #include "platform/linux/X11WindowControl.h"
 #include "platform/linux/X11WindowTrust.h"
 
+#include <utility>
+
 X11WindowLook::X11WindowLook(X11Connection* x, DesktopEntries& entries, X11WindowTrust& trust, QtMonitors& monitors,
                              X11WindowControl& control, QObject* parent)
     : WindowLook(parent), x_(x), entries_(entries), trust_(trust), monitors_(monitors), control_(control) {}
 
 WindowLook::Seen X11WindowLook::look() {
-  X11Connection* x = X11Connection::usable(x_);
-  const X11WindowTrust::Asked trustAsked = trust_.ask();
-  const QtMonitors::Asked displaysAsked = monitors_.ask();
-  std::optional<xcb_get_property_cookie_t> activeAsked;
-  std::optional<X11WindowControl::Asked> shownAsked;
-  if (x) {
-    activeAsked = x11::askActiveWindow(*x);
-    if (lastActive_) shownAsked = control_.ask(lastActive_->window);
+  ask();
+  return answered();
+}
+
+void X11WindowLook::ask() {
+  forget();
+  Asked asked{.trust = trust_.ask(), .displays = monitors_.ask()};
+  if (X11Connection* x = X11Connection::usable(x_)) {
+    asked.active = x11::askActiveWindow(*x);
+    if (lastActive_) {
+      asked.shown = control_.ask(lastActive_->window);
+      asked.pid = xcb_ewmh_get_wm_pid(x->ewmh(), lastActive_->window);
+    }
     xcb_flush(x->connection());
   }
+  asked_ = std::move(asked);
+}
+
+void X11WindowLook::forget() {
+  if (!asked_) return;
+  const Asked asked = *std::exchange(asked_, std::nullopt);
+  trust_.forget(asked.trust);
+  monitors_.forget(asked.displays);
+  X11Connection* x = X11Connection::usable(x_);
+  if (!x) return;
+  if (asked.active) x11::forget(x->connection(), *asked.active);
+  if (asked.shown) control_.forget(*asked.shown);
+  if (asked.pid) x11::forget(x->connection(), *asked.pid);
+}
+
+WindowLook::Seen X11WindowLook::answered() {
+  if (!asked_) ask();
+  Asked asked = *std::exchange(asked_, std::nullopt);
+  std::optional<X11WindowControl::Asked>& shownAsked = asked.shown;
 
   Seen seen;
-  seen.denial = trust_.read(trustAsked);
-  seen.displays = monitors_.read(displaysAsked);
-  if (!x) return seen;
-  const std::optional<xcb_window_t> active = x11::readActiveWindow(*x, *activeAsked);
+  seen.denial = trust_.read(asked.trust);
+  seen.displays = monitors_.read(asked.displays);
+  X11Connection* x = X11Connection::usable(x_);
+  if (!x || !asked.active) {
+    if (x && shownAsked) control_.forget(*shownAsked);
+    if (x && asked.pid) x11::forget(x->connection(), *asked.pid);
+    return seen;
+  }
+  const std::optional<xcb_window_t> active = x11::readActiveWindow(*x, *asked.active);
+  if (asked.pid) {
+    uint32_t pid = 0;
+    if (!xcb_ewmh_get_wm_pid_reply(x->ewmh(), *asked.pid, &pid, nullptr)) pid = 0;
+    if (lastActive_ && pid != lastActive_->pid) lastActive_.reset();
+  }
   if (seen.denial != WindowTrust::Denial::None || !active) {
     if (shownAsked) control_.forget(*shownAsked);
     lastActive_.reset();

@@ -1,5 +1,6 @@
 #include "platform/linux/X11WindowTrust.h"
 
+#include "platform/linux/X11Clients.h"
 #include "platform/linux/X11Connection.h"
 
 X11WindowTrust::X11WindowTrust(X11Connection* x, QObject* parent) : WindowTrust(parent), x_(x) {}
@@ -22,6 +23,10 @@ WindowTrust::Denial X11WindowTrust::read(const Asked& asked) {
     knownCheck_ = XCB_WINDOW_NONE;
   }
   return askAfresh();
+}
+
+void X11WindowTrust::forget(const Asked& asked) {
+  if (asked.sent && x_ && !xcb_connection_has_error(x_->connection())) x11::forget(x_->connection(), asked.check);
 }
 
 WindowTrust::Denial X11WindowTrust::askAfresh() {

@@ -28,6 +28,7 @@ class X11WindowTrust final : public WindowTrust {
   };
   Asked ask();
   Denial read(const Asked& asked);
+  void forget(const Asked& asked);
 
  private:
   // Asks the root window afresh: the manager's check window, then what it supports.

@@ -97,6 +97,33 @@ class TestX11WindowLook : public QObject {
     QCOMPARE(seen->front->app.name, QString("Quill"));
     QCOMPARE(look_.look(), separate_.look());
   }
+
+  // In two halves the look sees what it sees in one; a half asked again, or
+  // forgotten, leaves no answer behind to be taken for another's. (The server
+  // may give this window the id the last test's had: its program is told by
+  // its process, not by what was known of that id.)
+  void inTwoHalves() {
+    ProbeProgram quill({"--class", "quill,QuillWindow", "--title", "Draft"});
+    QVERIFY(quill.ready());
+    activate(quill.window());
+    int trips = 0;
+    QVERIFY(lookAt(quill.window(), trips));
+    const WindowLook::Seen seen = separate_.look();
+    QVERIFY(seen.front);
+
+    look_.ask();
+    QCOMPARE(look_.answered(), seen);
+    look_.ask();
+    look_.ask();
+    QCOMPARE(look_.answered(), seen);
+    look_.ask();
+    look_.forget();
+    xcbcount::watch(x_->connection());
+    QCOMPARE(look_.look(), seen);
+    QCOMPARE(xcbcount::roundTrips(), 1);
+    // Answered with nothing asked, it asks.
+    QCOMPARE(look_.answered(), seen);
+  }
 };
 
 QTEST_MAIN(TestX11WindowLook)

@@ -49,11 +49,13 @@ QUrl OstrelSpice::menuSection() const {
 void OstrelSpice::steep() {
   lookAgain();
   if (pollTimer_) return;
-  pollTimer_ = clock_->repeating(seconds(2), [this] { lookAgain(); });
+  pollTimer_ = clock_->repeating(lookInterval, [this] { askAgain(); });
 }
 
 void OstrelSpice::rest() {
   pollTimer_.reset();
+  answerTimer_.reset();
+  look_->forget();
   if (assign(frontmost_, std::nullopt)) emit frontmostChanged();
   if (screens_.assign({})) emit screensChanged();
   if (placements_.assign({})) emit placementsChanged();
@@ -70,7 +72,19 @@ void OstrelSpice::keepDenial(WindowTrust::Denial denial) {
 }
 
 void OstrelSpice::lookAgain() {
-  const WindowLook::Seen seen = look_->look();
+  answerTimer_.reset();
+  show(look_->look());
+}
+
+void OstrelSpice::askAgain() {
+  look_->ask();
+  answerTimer_ = clock_->atNextTick(answerGrid, [this] {
+    answerTimer_.reset();
+    show(look_->answered());
+  });
+}
+
+void OstrelSpice::show(const WindowLook::Seen& seen) {
   keepDenial(seen.denial);
   QList<ScreenInfo> described;
   described.reserve(seen.displays.size());

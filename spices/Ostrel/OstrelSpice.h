@@ -45,6 +45,10 @@ class OstrelSpice : public Spice {
 
  public:
   static constexpr int recentLength = 5;
+  static constexpr Duration lookInterval = seconds(2);
+  // A look asked at its tick is answered at the next half-second, when the
+  // program's finest timers tick too (the clipboard's poll among them).
+  static constexpr Duration answerGrid = seconds(0.5);
 
   explicit OstrelSpice(const Context& context, QObject* parent = nullptr);
   ~OstrelSpice() override;
@@ -84,6 +88,11 @@ class OstrelSpice : public Spice {
   // Takes one look at the desktop (window control allowed, the displays, the
   // window in front) and shows what it saw.
   void lookAgain();
+  // The same, its answers read at the next tick of `answerGrid`: the desktop
+  // has answered by then, so reading waits for nothing and the look wakes
+  // the program no more than the timers on that grid do.
+  void askAgain();
+  void show(const WindowLook::Seen& seen);
   void keepDenial(WindowTrust::Denial denial);
   static std::optional<WindowInfo> describeFront(const WindowLook::Seen& seen);
   void remember(const Seat& seat, const QString& app);
@@ -101,6 +110,7 @@ class OstrelSpice : public Spice {
   std::unique_ptr<WindowLook> separateLook_;
   WindowLook* look_;
   Timer pollTimer_;
+  Timer answerTimer_;
   WindowTrust::Denial denial_ = WindowTrust::Denial::NoDisplay;
   std::optional<Seat> lastSeat_;
   std::optional<WindowInfo> frontmost_;

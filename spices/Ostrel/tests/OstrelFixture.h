@@ -48,5 +48,10 @@ struct OstrelFixture {
     return id;
   }
   QRect frameOf(WindowControl::WindowId id) const { return windows.window(id)->frame.value_or(QRect()); }
-  void tick() { clock.advance(seconds(2)); }
+  // The next look: the poll's tick, and the half second after it when what it
+  // asked is shown (the poll's timer and that answer are all the spice holds).
+  void tick() {
+    clock.advance(OstrelSpice::lookInterval);
+    if (clock.pending() > 1) clock.advance(OstrelSpice::answerGrid);
+  }
 };

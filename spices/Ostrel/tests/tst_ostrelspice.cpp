@@ -215,6 +215,9 @@ class TestOstrelSpice : public QObject {
     f.front(OstrelFixture::program("Quill", 7), QRect(100, 100, 400, 300));
     f.spice.steep();
     QCOMPARE(f.clock.pending(), 1);
+    // The poll, and the answer its look waits for.
+    f.clock.advance(OstrelSpice::lookInterval);
+    QCOMPARE(f.clock.pending(), 2);
     QVERIFY(f.spice.place(Seat::right));
     QSignalSpy screens(&f.spice, &OstrelSpice::screensChanged);
     QSignalSpy placements(&f.spice, &OstrelSpice::placementsChanged);
@@ -261,11 +264,13 @@ class TestOstrelSpice : public QObject {
     f.tick();
     QCOMPARE(front.count(), 1);
 
-    // A change shows at the next tick, once.
+    // A change is asked at the next tick and shown half a second later, once.
     f.windows.setFocused(id);
     f.monitors.setMonitors({OstrelFixture::display("Wide", {0, 0, 2560, 1440}, {0, 0, 2560, 1440}, true)});
     f.trust.setDenial(WindowTrust::Denial::Unsupported);
-    f.clock.advance(seconds(1.9));
+    f.clock.advance(seconds(1.5));
+    QCOMPARE(screens.count(), 0);
+    f.clock.advance(seconds(0.4));
     QCOMPARE(screens.count(), 0);
     f.clock.advance(seconds(0.1));
     QCOMPARE(screens.count(), 1);

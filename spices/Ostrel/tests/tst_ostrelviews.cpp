@@ -49,8 +49,8 @@ class Setup : public QuickTestSetup {
     return spice;
   }
   Q_INVOKABLE void setTrusted(bool trusted) { trust_.setTrusted(trusted); }
-  // One poll later.
-  Q_INVOKABLE void tick() { clock.advance(seconds(2)); }
+  // One poll later, and what it asked shown: whatever changed before is on show.
+  Q_INVOKABLE void tick() { clock.advance(OstrelSpice::lookInterval + OstrelSpice::answerGrid); }
   // Side by side from the origin, each {name, width, height (logical), scale, main, notch}.
   Q_INVOKABLE void setDisplays(const QVariantList& displays) {
     QList<Monitor> out;
