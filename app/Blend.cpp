@@ -32,7 +32,7 @@ std::unique_ptr<Stall> Blend::build(const Context& context, Stall::Steep steep) 
                              std::make_unique<TesseractRecogniser>(TesseractRecogniser::besideProgram(), context.quit),
                              std::make_unique<FileDialogSavePanel>()), steep);
   stall->add(new NerrinSpice(context, std::make_unique<MessageBoxAlert>()), steep);
-  stall->add(new ZandorSpice(context, std::make_unique<PulseAudioObjects>()), steep);
+  stall->add(new ZandorSpice(context, std::make_unique<PulseAudioObjects>(PulseAudioObjects::besideProgram())), steep);
   stall->add(new CrimbleSpice(context, std::make_unique<QuickPanelHost>(context)), steep);
   return stall;
 }

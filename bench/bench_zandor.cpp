@@ -19,7 +19,7 @@ class BenchZandor : public QObject {
 
   ManualClock clock_;  // no ticks of its own while measuring
   Context context_{&clock_, nullptr, nullptr, {}};
-  std::unique_ptr<PulseAudioObjects> made_ = std::make_unique<PulseAudioObjects>();
+  std::unique_ptr<PulseAudioObjects> made_ = std::make_unique<PulseAudioObjects>(ORVIK_SOUND_SERVER);
   PulseAudioObjects* objects_ = made_.get();  // the spice's
   ZandorSpice spice_{context_, std::move(made_)};
 

@@ -3,7 +3,9 @@
 # when none is), the libraries it maps before main, the median time of
 # `orvik --version` (which needs no display and does little else), and the
 # libraries that only libpulse (the sound switcher), OpenSSL's libcrypto (the
-# update check) or Tesseract bring with them.
+# update check) or Tesseract bring with them; then, for the program's modules
+# beside build/app/orvik, what each maps beyond the program and the median
+# time of its load (build/bench/bench_module_load, a fresh process each round).
 #   bench/start-libraries.sh [rounds] [program...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -43,4 +45,16 @@ for program in "${programs[@]}"; do
     only=$(comm -23 <(echo "$all") <(echo "$rest") | wc -l)
     echo "  $lib: $only libraries only through it"
   done
+done
+
+# The modules, loaded as the program loads them when their spice first steeps.
+modules=$root/build/lib/orvik
+for entry in orvik-soundserver:orvik_make_sound_connection orvik-recogniser:orvik_make_text_reading; do
+  module=$modules/${entry%%:*}.so
+  [ -f "$module" ] || continue
+  beyond=$(comm -23 <(closure "$module") <(closure "$root/build/app/orvik") | wc -l)
+  times=()
+  for _ in $(seq 1 "$rounds"); do times+=("$("$root/build/bench/bench_module_load" "$module" "${entry#*:}")"); done
+  load=$(printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)]/1000}')
+  echo "$(basename "$module"): $((beyond + 1)) libraries mapped by its load, in $load ms (median)"
 done

@@ -1065,6 +1065,13 @@
     </message>
 </context>
 <context>
+    <name>ProgramModule</name>
+    <message>
+        <source>%1 has no %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Orvik</source>
@@ -1201,13 +1208,6 @@
     <name>SpiceList</name>
     <message>
         <source>Spices</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TesseractRecogniser</name>
-    <message>
-        <source>%1 has no %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1425,6 +1425,10 @@
     </message>
     <message>
         <source>Mint is clarity — the one that makes everything else legible. Zandor puts your sound where you meant it to go.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound devices cannot be shown: the sound server&apos;s library could not be loaded (%1).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -110,4 +110,7 @@ class AudioObjects : public QObject {
  signals:
   // The sound system's state changed; a reader may ask again.
   void changed();
+  // The sound system cannot be reached at all, for `reason`; said once. It
+  // knows no device from then on.
+  void unavailable(const QString& reason);
 };

@@ -27,6 +27,11 @@ ZandorSpice::ZandorSpice(const Context& context, std::unique_ptr<AudioObjects> o
       objects_(std::move(objects)),
       audio_(*objects_) {
   connect(objects_.get(), &AudioObjects::changed, this, &ZandorSpice::soundSystemChanged);
+  connect(objects_.get(), &AudioObjects::unavailable, this, [this](const QString& reason) {
+    noSoundSystem_ = tr("Sound devices cannot be shown: the sound server's library could not be loaded (%1).")
+                         .arg(reason);
+    if (steeping_) emit unavailableChanged();
+  });
 }
 
 ZandorSpice::~ZandorSpice() = default;
@@ -39,6 +44,8 @@ QUrl ZandorSpice::menuSection() const {
 
 void ZandorSpice::steep() {
   // Only while steeping does the spice hold a connection to the sound system.
+  steeping_ = true;
+  if (!noSoundSystem_.isEmpty()) emit unavailableChanged();
   objects_->start();
   refresh();
   if (!timer_) timer_ = clock_->repeating(seconds(2.0), [this] { refresh(); });
@@ -47,6 +54,8 @@ void ZandorSpice::steep() {
 void ZandorSpice::rest() {
   timer_.reset();
   objects_->stop();
+  steeping_ = false;
+  if (!noSoundSystem_.isEmpty()) emit unavailableChanged();
   // Emptied in place: told even when they were empty.
   outputs_.clear();
   emit outputsChanged();

@@ -29,6 +29,8 @@ class ZandorSpice : public Spice {
   Q_PROPERTY(bool muted READ muted NOTIFY mutedChanged)
   // An audioDevice, or undefined.
   Q_PROPERTY(QVariant currentOutput READ currentOutputValue NOTIFY outputsChanged)
+  // Why no device can be shown at all while it steeps; empty when they can.
+  Q_PROPERTY(QString unavailable READ unavailable NOTIFY unavailableChanged)
 
  public:
   // `objects` must not be null: the sound system the spice follows.
@@ -60,12 +62,14 @@ class ZandorSpice : public Spice {
   QVariantList inputList() const;
   QVariant volumeValue() const;
   QVariant currentOutputValue() const;
+  QString unavailable() const { return steeping_ ? noSoundSystem_ : QString(); }
 
  signals:
   void outputsChanged();
   void inputsChanged();
   void volumeChanged();
   void mutedChanged();
+  void unavailableChanged();
 
  private:
   static SpiceIdentity identity();
@@ -79,4 +83,6 @@ class ZandorSpice : public Spice {
   QList<AudioDevice> inputs_;
   std::optional<float> volume_;
   bool muted_ = false;
+  bool steeping_ = false;
+  QString noSoundSystem_;  // once the sound system said it cannot be reached
 };

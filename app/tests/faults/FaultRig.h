@@ -64,13 +64,15 @@ inline QByteArray picture(const QString& window) {
 }
 
 // The text a window shows, as a person would read it: grey, enlarged and
-// inverted (light on dark reads badly), then recognised.
-inline QString readWindow(const QString& window) {
+// inverted (light on dark reads badly), then recognised. Small red text
+// reads whole only in the red channel alone.
+inline QString readWindow(const QString& window, bool byRed = false) {
   QTemporaryDir dir;
   const QString shot = dir.filePath("shot.png");
   const QString page = dir.filePath("page.png");
   QProcess::execute("import", {"-window", window, shot});
-  QProcess::execute("convert", {shot, "-colorspace", "gray", "-resize", "200%", "-negate", page});
+  const QStringList grey = byRed ? QStringList{"-channel", "R", "-separate"} : QStringList{"-colorspace", "gray"};
+  QProcess::execute("convert", QStringList{shot} + grey + QStringList{"-resize", "200%", "-negate", page});
   QProcess ocr;
   ocr.start("tesseract", {page, "stdout"});
   ocr.waitForFinished(30000);
@@ -99,6 +101,19 @@ struct Bus {
 inline QByteArray contents(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The libraries the process has mapped whose file names hold any of `names`.
+inline QStringList mappedOf(qint64 pid, const QStringList& names) {
+  QStringList found;
+  for (const QByteArray& line : contents(QString("/proc/%1/maps").arg(pid)).split('\n')) {
+    const QString file = QString::fromUtf8(line.mid(line.indexOf('/')));
+    if (!line.contains('/') || found.contains(file)) continue;
+    for (const QString& name : names) {
+      if (file.section('/', -1).contains(name)) found << file;
+    }
+  }
+  return found;
 }
 
 }  // namespace FaultRig

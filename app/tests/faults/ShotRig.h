@@ -65,6 +65,19 @@ inline bool settles(qint64 pid, int timeoutMs = 120000) {
   }, timeoutMs);
 }
 
+// Of `names`, what the program has mapped up and at rest with the default
+// spices; none when it did not dock, settle or stop cleanly.
+inline std::optional<QStringList> mappedAtRest(const QStringList& names) {
+  QTemporaryDir home;
+  RealProgram::writeFile(home.filePath("config/orvik/defaults.json"), R"({"app.hasLaunched": true})");
+  FaultRig::Start start(home.filePath("config"));
+  if (!QTest::qWaitFor([] { return RealProgram::dockedIcons() > 0; }, 10000) || !settles(start.orvik.processId()))
+    return std::nullopt;
+  const QStringList mapped = FaultRig::mappedOf(start.orvik.processId(), names);
+  if (!RealProgram::stopCleanly(start.orvik)) return std::nullopt;
+  return mapped;
+}
+
 // The program with the screenshot tool on, its pane open in the dashboard,
 // and maim played by `program`.
 struct Pane {

@@ -3,21 +3,9 @@
 #include <QFile>
 
 using namespace RealProgram;
+using FaultRig::mappedOf;
 
 namespace {
-
-// The libraries the process has mapped whose file names hold any of `names`.
-QStringList mappedOf(qint64 pid, const QStringList& names) {
-  QStringList found;
-  for (const QByteArray& line : FaultRig::contents(QString("/proc/%1/maps").arg(pid)).split('\n')) {
-    const QString file = QString::fromUtf8(line.mid(line.indexOf('/')));
-    if (!line.contains('/') || found.contains(file)) continue;
-    for (const QString& name : names) {
-      if (file.section('/', -1).contains(name)) found << file;
-    }
-  }
-  return found;
-}
 
 const QStringList recognition{"libtesseract", "liblept", "orvik-recogniser"};
 
@@ -33,13 +21,7 @@ class TestRecogniserModule : public QObject {
   }
 
   void atRestWithTheDefaultSpicesNoRecogniserIsMapped() {
-    QTemporaryDir home;
-    writeFile(home.filePath("config/orvik/defaults.json"), R"({"app.hasLaunched": true})");
-    FaultRig::Start start(home.filePath("config"));
-    QTRY_VERIFY_WITH_TIMEOUT(dockedIcons() > 0, 10000);
-    QVERIFY(ShotRig::settles(start.orvik.processId()));
-    QCOMPARE(mappedOf(start.orvik.processId(), recognition), QStringList());
-    QVERIFY(stopCleanly(start.orvik));
+    QCOMPARE(ShotRig::mappedAtRest(recognition).value_or(QStringList{"(not at rest)"}), QStringList());
   }
 
   // Switched on, the tool loads the module from beside the program (the

@@ -1,47 +1,12 @@
 #include "spices/Lumbra/linux/TesseractRecogniser.h"
 
+#include "kit/ProgramModule.h"
 #include "kit/Workers.h"
 #include "spices/Lumbra/linux/TextReading.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QHash>
-#include <QLibrary>
-#include <QMutex>
 
 #include <atomic>
 #include <functional>
 #include <mutex>
-
-namespace {
-
-struct Module {
-  MakeTextReading make = nullptr;
-  QString error;
-};
-
-// Loads the module at `path` once a process and keeps it loaded: readings
-// made by it may outlive every recogniser. Blocks for the dynamic loader's
-// tens of milliseconds, so it runs on the readers' threads.
-Module loadModule(const QString& path) {
-  static QMutex mutex;
-  static QHash<QString, Module> loaded;
-  QMutexLocker lock(&mutex);
-  if (const auto found = loaded.constFind(path); found != loaded.cend()) return *found;
-  Module module;
-  // Never unloaded: QLibrary's destructor leaves the library mapped.
-  QLibrary library(path);
-  if (!library.load()) {
-    module.error = library.errorString();
-  } else if (!(module.make = reinterpret_cast<MakeTextReading>(library.resolve(makeTextReadingSymbol)))) {
-    // QLibrary (6.4) gives no reason for a symbol it did not find.
-    module.error = TesseractRecogniser::tr("%1 has no %2").arg(path, QLatin1String(makeTextReadingSymbol));
-  }
-  loaded.insert(path, module);
-  return module;
-}
-
-}  // namespace
 
 // What the recogniser shares with its jobs, which may outlive it.
 struct TesseractRecogniser::Shared {
@@ -55,9 +20,10 @@ struct TesseractRecogniser::Shared {
   // module cannot be loaded, which that job says.
   TextReading* ready(TesseractRecogniser* self) {
     std::call_once(loading, [&] {
-      const Module loaded = loadModule(module);
-      if (loaded.make) {
-        reading.reset(loaded.make());
+      // Tesseract and the forty libraries under it: tens of milliseconds.
+      const ProgramModule::Loaded loaded = ProgramModule::load(module, makeTextReadingSymbol);
+      if (loaded.entry) {
+        reading.reset(reinterpret_cast<MakeTextReading>(loaded.entry)());
       } else {
         handback->post([self, error = loaded.error] { emit self->unavailable(error); });
       }
@@ -88,7 +54,7 @@ TesseractRecogniser::TesseractRecogniser(QString module, std::stop_token quit, Q
 TesseractRecogniser::~TesseractRecogniser() { shared_->handback->close(); }
 
 QString TesseractRecogniser::besideProgram() {
-  return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" ORVIK_RECOGNISER_FROM_PROGRAM));
+  return ProgramModule::besideProgram(ORVIK_RECOGNISER_FROM_PROGRAM);
 }
 
 void TesseractRecogniser::warmUp() {

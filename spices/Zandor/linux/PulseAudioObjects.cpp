@@ -1,6 +1,7 @@
 #include "spices/Zandor/linux/PulseAudioObjects.h"
 
-#include "spices/Zandor/linux/PulseConnection.h"
+#include "kit/ProgramModule.h"
+#include "spices/Zandor/linux/SoundConnection.h"
 
 #include <QMutexLocker>
 
@@ -70,20 +71,57 @@ Value lookup(const PulsePicture& p, quint32 object, AudioAddress a) {
 
 }  // namespace
 
-PulseAudioObjects::PulseAudioObjects(QObject* parent)
+PulseAudioObjects::PulseAudioObjects(QString module, QObject* parent)
     : AudioObjects(parent),
+      module_(std::move(module)),
       picture_(std::make_shared<PulsePicture>()),
-      connection_(std::make_unique<PulseConnection>([this](auto picture) { accept(std::move(picture)); })) {}
+      handback_(Handback::to(this)) {}
 
-PulseAudioObjects::~PulseAudioObjects() { connection_->stop(); }
+PulseAudioObjects::~PulseAudioObjects() {
+  handback_->close();
+  if (connection_) connection_->stop();
+}
 
-void PulseAudioObjects::start() { connection_->start(); }
+QString PulseAudioObjects::besideProgram() {
+  return ProgramModule::besideProgram(ORVIK_SOUND_SERVER_FROM_PROGRAM);
+}
 
-void PulseAudioObjects::stop() { connection_->stop(); }
+void PulseAudioObjects::start() {
+  wanted_ = true;
+  if (connection_) return connection_->start();
+  if (loading_ || missing_) return;
+  loading_ = true;
+  loader_.run([module = module_, handback = handback_, self = this](std::stop_token) {
+    // libpulse and the dozen libraries under it take the loader a few
+    // milliseconds: off the main thread.
+    const ProgramModule::Loaded loaded = ProgramModule::load(module, makeSoundConnectionSymbol);
+    const auto make = reinterpret_cast<MakeSoundConnection>(loaded.entry);
+    // `self` is used only on its own thread, and only while it is there.
+    handback->post([self, make, error = loaded.error] {
+      self->loaded(make ? make([self](auto picture) { self->accept(std::move(picture)); }) : nullptr, error);
+    });
+  });
+}
+
+void PulseAudioObjects::loaded(SoundConnection* connection, const QString& error) {
+  loading_ = false;
+  if (!connection) {
+    missing_ = true;
+    emit unavailable(error);
+    return;
+  }
+  connection_.reset(connection);
+  if (wanted_) connection_->start();
+}
+
+void PulseAudioObjects::stop() {
+  wanted_ = false;
+  if (connection_) connection_->stop();
+}
 
 bool PulseAudioObjects::isConnected() const { return picture()->connected; }
 
-int PulseAudioObjects::connectionAttempts() const { return connection_->attempts(); }
+int PulseAudioObjects::connectionAttempts() const { return connection_ ? connection_->attempts() : 0; }
 
 std::shared_ptr<const PulsePicture> PulseAudioObjects::picture() const {
   QMutexLocker locker(&lock_);
@@ -146,6 +184,7 @@ qint32 PulseAudioObjects::setPropertyData(quint32 object, AudioAddress address, 
                         selector == AudioProperty::volume || selector == AudioProperty::mute;
   if (!settable) return AudioStatus::unknownProperty;
   if (size != 4) return AudioStatus::badSize;
+  if (!connection_) return AudioStatus::refused;
   bool accepted = false;
   if (selector == AudioProperty::volume) {
     float value = 0;

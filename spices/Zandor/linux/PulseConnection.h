@@ -1,6 +1,7 @@
 #pragma once
 
 #include "spices/Zandor/linux/PulsePicture.h"
+#include "spices/Zandor/linux/SoundConnection.h"
 
 #include <QByteArray>
 
@@ -22,27 +23,19 @@
 // Writes, from the caller's thread, change the picture at once and are sent
 // without waiting for the server: a busy or hung server holds nobody up. What
 // the server then refuses, the next reading of that device puts right.
-class PulseConnection {
+class PulseConnection final : public SoundConnection {
  public:
-  using Publish = std::function<void(std::shared_ptr<const PulsePicture>)>;
-
-  // `publish` runs on the server's thread or in a write, under the
-  // connection's lock: it must only store the picture.
   explicit PulseConnection(Publish publish);
-  ~PulseConnection();
+  ~PulseConnection() override;
   PulseConnection(const PulseConnection&) = delete;
   PulseConnection& operator=(const PulseConnection&) = delete;
 
-  void start();
-  void stop();
-
-  // Connections begun so far, each one done asking (any thread may look).
-  int attempts() const { return attempts_; }
-
-  // Each false when there is no such device or no connection.
-  bool setDefault(bool output, quint32 id);
-  bool setVolume(quint32 id, float volume);  // false too for a volume that is not finite or below 0
-  bool setMuted(quint32 id, bool muted);
+  void start() override;
+  void stop() override;
+  int attempts() const override { return attempts_; }
+  bool setDefault(bool output, quint32 id) override;
+  bool setVolume(quint32 id, float volume) override;
+  bool setMuted(quint32 id, bool muted) override;
 
  private:
   struct Device {

@@ -40,7 +40,7 @@ char processState(qint64 pid) {
 class TestPulseAudioObjects : public QObject {
   Q_OBJECT
 
-  PulseAudioObjects objects_;
+  PulseAudioObjects objects_{ORVIK_SOUND_SERVER};
   Audio audio_{objects_};
 
   std::optional<AudioDevice> entry(const QString& name, bool input) const {
@@ -258,6 +258,38 @@ class TestPulseAudioObjects : public QObject {
     QVERIFY(!audio_.setVolume(0.5f, 2));
     objects_.start();
     QTRY_VERIFY_WITH_TIMEOUT(!audio_.devices().isEmpty(), serverTimeout);
+  }
+
+  // A module that is not there, or is not the sound server's, is said once
+  // with its reason; the backend then knows no device and refuses writes.
+  void aModuleThatCannotBeLoadedIsSaidOnce_data() {
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "/nonexistent/orvik-soundserver.so" << "/nonexistent/orvik-soundserver.so";
+    QTest::newRow("another library") << ORVIK_OTHER_LIBRARY << "has no orvik_make_sound_connection";
+  }
+  void aModuleThatCannotBeLoadedIsSaidOnce() {
+    QFETCH(QString, module);
+    QFETCH(QString, reason);
+    PulseAudioObjects objects(module);
+    Audio audio(objects);
+    QSignalSpy unavailable(&objects, &AudioObjects::unavailable);
+    objects.start();
+    QVERIFY(unavailable.wait(serverTimeout));
+    QVERIFY2(unavailable[0][0].toString().contains(reason), qPrintable(unavailable[0][0].toString()));
+    objects.stop();
+    objects.start();
+    QVERIFY(audio.devices().isEmpty());
+    QCOMPARE(audio.defaultDevice(false), AudioObject::none);
+    QVERIFY(!audio.setDefault({speakers(), "Built-in Speakers", false, "Built in", false}));
+    QVERIFY(!objects.isConnected());
+    QCOMPARE(objects.connectionAttempts(), 0);
+    // Nothing more is said: the real backend, started after it, is heard first.
+    QSignalSpy real(&objects_, &AudioObjects::changed);
+    objects_.stop();
+    objects_.start();
+    QVERIFY(real.wait(serverTimeout));
+    QCOMPARE(unavailable.size(), 1);
   }
 };
 

@@ -67,7 +67,7 @@ class TestZandorDesktop : public QObject {
   void init() {
     // Whatever the server does, the spice has nothing to say about it.
     QTest::failOnWarning(QRegularExpression(".*"));
-    spice_ = std::make_unique<ZandorSpice>(context_, std::make_unique<PulseAudioObjects>());
+    spice_ = std::make_unique<ZandorSpice>(context_, std::make_unique<PulseAudioObjects>(ORVIK_SOUND_SERVER));
     spice_->steep();
     // The first answer shows without waiting for a tick.
     QTRY_VERIFY_WITH_TIMEOUT(output("Built-in Speakers").has_value(), SoundServer::timeout);

@@ -266,6 +266,32 @@ class TestZandorSpice : public QObject {
     f.tick();
     QCOMPARE(f.spice.outputs().size(), 2);
   }
+
+  // Said by the sound system before the first steep, or while the spice
+  // steeps: shown while it steeps, each time, and not while it rests.
+  void anUnreachableSoundSystemIsSaidWhileSteeping_data() {
+    QTest::addColumn<bool>("saidBeforeSteeping");
+    QTest::newRow("said while steeping") << false;
+    QTest::newRow("said before the first steep") << true;
+  }
+  void anUnreachableSoundSystemIsSaidWhileSteeping() {
+    QFETCH(bool, saidBeforeSteeping);
+    Fixture f;
+    QSignalSpy told(&f.spice, &ZandorSpice::unavailableChanged);
+    const QString reason = "Cannot load library orvik-soundserver.so";
+    if (saidBeforeSteeping) emit f.objects.unavailable(reason);
+    QCOMPARE(f.spice.unavailable(), QString());
+    f.spice.steep();
+    if (!saidBeforeSteeping) emit f.objects.unavailable(reason);
+    QCOMPARE(f.spice.unavailable(),
+             "Sound devices cannot be shown: the sound server's library could not be loaded (" + reason + ").");
+    QCOMPARE(told.size(), 1);
+    f.spice.rest();
+    QCOMPARE(f.spice.unavailable(), QString());
+    f.spice.steep();
+    QVERIFY(f.spice.unavailable().contains(reason));
+    QCOMPARE(told.size(), 3);
+  }
 };
 
 QTEST_GUILESS_MAIN(TestZandorSpice)

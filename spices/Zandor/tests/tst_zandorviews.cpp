@@ -65,6 +65,7 @@ class Setup : public QuickTestSetup {
     }
   }
   Q_INVOKABLE void stopServer() { objects_->stop(); }
+  Q_INVOKABLE void failToLoad(const QString& reason) { emit objects_->unavailable(reason); }
   Q_INVOKABLE int writes() const { return int(objects_->writes.size()); }
   Q_INVOKABLE void tick() { clock.advance(seconds(2)); }
   Q_INVOKABLE AudioDevice device(int id, const QString& name, bool isInput, const QString& transport,

@@ -7,8 +7,8 @@ import Orvik.Kit
 import Orvik.Platform
 import Orvik.Zandor
 
-// The sound switcher's pane: the default output's volume and mute while it
-// has a volume, the outputs and the inputs to pick from, and where per-app
+// The sound switcher's pane: why no device can be shown, when none can; the
+// default output's volume and mute while it has a volume, the outputs and the inputs to pick from, and where per-app
 // volume is set.
 ColumnLayout {
     id: root
@@ -18,6 +18,17 @@ ColumnLayout {
     readonly property color mutedRed: Qt.rgba(210 / 255, 84 / 255, 42 / 255, 1)
 
     spacing: 20
+
+    Text {
+        objectName: "unavailable"
+        visible: root.spice.unavailable.length > 0
+        Layout.fillWidth: true
+        text: root.spice.unavailable
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.pixelSize: Orvik.caption
+        color: root.mutedRed
+    }
 
     Card {
         objectName: "volumeCard"

@@ -107,6 +107,20 @@ Item {
             verify(!findChild(panel, "volumeCard").visible)
             compare(top.visibleTexts(findChild(panel, "outputs")), ["OUTPUT", "Nothing available."])
             compare(top.visibleTexts(findChild(panel, "inputs")), ["INPUT", "Nothing available."])
+            verify(!findChild(panel, "unavailable").visible)
+        }
+
+        // One line over the empty lists, the reason as plain text.
+        function test_anUnreachableSoundSystemIsSaid() {
+            const spice = rig.makeSpice()
+            rig.steep(spice)
+            const panel = panelOn(spice)
+            rig.failToLoad("<b>gone</b>")
+            const line = findChild(panel, "unavailable")
+            verify(line.visible)
+            compare(line.text, "Sound devices cannot be shown: the sound server's library could not be loaded (<b>gone</b>).")
+            compare(line.textFormat, Text.PlainText)
+            compare(top.visibleTexts(findChild(panel, "outputs")), ["OUTPUT", "Nothing available."])
         }
 
         function test_menuSection_data() {
