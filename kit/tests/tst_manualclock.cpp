@@ -17,6 +17,20 @@ class TestManualClock : public QObject {
     QVERIFY(tick->isActive());
   }
 
+  // On whole multiples of the interval since the clock's start; from one, the next.
+  void theNextTickFallsOnTheGrid() {
+    ManualClock clock;
+    clock.advance(seconds(1.23));
+    QList<Duration> fired;
+    auto first = clock.atNextTick(seconds(0.5), [&] { fired << clock.monotonicNow(); });
+    clock.advance(seconds(0.27));
+    QCOMPARE(fired, QList<Duration>{seconds(1.5)});
+    auto second = clock.atNextTick(seconds(0.5), [&] { fired << clock.monotonicNow(); });
+    clock.advance(seconds(1));
+    QCOMPARE(fired, (QList<Duration>{seconds(1.5), seconds(2)}));
+    QCOMPARE(clock.pending(), 0);
+  }
+
   void cancelledOrDroppedHandlesNeverFire() {
     ManualClock clock;
     int fired = 0;

@@ -78,6 +78,23 @@ class TestSystemClock : public QObject {
     QVERIFY(!none->isActive());
   }
 
+  // Once, at the next instant a timer of that interval ticks, not an interval
+  // from now: a delay counted from now would come up to a second late here.
+  void theNextTickFallsOnTheGridOnce() {
+    SystemClock clock;
+    const Duration due = SystemClock::firstTick(clock.monotonicNow(), 1s);
+    int fired = 0;
+    Duration at{};
+    auto next = clock.atNextTick(1s, [&] {
+      ++fired;
+      at = clock.monotonicNow();
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(fired, 1, 3000);
+    QVERIFY(!next->isActive());
+    QVERIFY(at >= due);
+    QVERIFY2(at - due < 250ms, qPrintable(QString::number((at - due).count() / 1e6) + " ms late"));
+  }
+
   void aDelayMayDropItsOwnHandleWhenItFires() {
     SystemClock clock;
     Timer delay;
