@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <csignal>
 
 using namespace RealProgram;
@@ -11,6 +12,8 @@ using namespace RealProgram;
 namespace {
 
 constexpr int kills = 300;
+// The spices on by default, whose switches the start-up stores.
+constexpr const char* defaultSpices[] = {"vantor", "brumel", "ostrel", "pellow"};
 
 // Every write of the program rewrites the whole file with every key; what a
 // click on the divider changes is "vantor.collapsed" alone. A value this
@@ -59,6 +62,13 @@ class TestKilledWhileWriting : public QObject {
     {
       FaultRig::Start start(home.filePath("config"));
       QVERIFY(QTest::qWaitFor([] { return FaultRig::divider().has_value(); }, 10000));
+      // The spices steep one a turn, each storing its switch: the divider can
+      // show before the last of them has.
+      QVERIFY(QTest::qWaitFor([&] {
+        const QJsonObject now = settings(file);
+        return std::all_of(std::begin(defaultSpices), std::end(defaultSpices),
+                           [&](const char* id) { return now.contains(QString("spice.%1.enabled").arg(id)); });
+      }, 10000));
       QVERIFY(stopCleanly(start.orvik));
       written = settings(file);
       QVERIFY(written.contains("vantor.collapsed"));
