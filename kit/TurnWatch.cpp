@@ -9,8 +9,10 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -49,6 +51,22 @@ qint64 readyWaitNs(int fd) {
   char* rest = nullptr;
   std::strtoll(text, &rest, 10);
   return std::strtoll(rest, nullptr, 10);
+}
+
+// The processor time the calling thread has had, in nanoseconds. Where the
+// kernel accounts for the hypervisor, time the virtual machine's processor
+// was taken away is not in it.
+qint64 threadCpuNs() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+// How often the calling thread has given up its processor to wait.
+qint64 waitsSoFar() {
+  rusage usage{};
+  ::getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_nvcsw;
 }
 
 }  // namespace
@@ -102,14 +120,23 @@ void TurnWatch::turnBegins() {
   if (began_ >= 0) return;
   began_ = clock_.nsecsElapsed();
   readyWaitAtBegin_ = readyWaitNs(hook_->schedstat);
+  cpuAtBegin_ = threadCpuNs();
+  waitsAtBegin_ = waitsSoFar();
 }
 
 void TurnWatch::turnEnds() {
   if (began_ < 0) return;
   // Time the thread stood ready while others had the processors is the
-  // machine's load, not the turn's work: it is left out.
-  const qint64 stoodReady = readyWaitNs(hook_->schedstat) - readyWaitAtBegin_;
-  const qint64 took = clock_.nsecsElapsed() - began_ - std::max<qint64>(stoodReady, 0);
+  // machine's load, not the turn's work: it is left out. A turn that never
+  // waited took just its processor time, which also leaves out what the
+  // hypervisor took; one that waited counts its waits in full.
+  qint64 took = 0;
+  if (waitsSoFar() == waitsAtBegin_) {
+    took = threadCpuNs() - cpuAtBegin_;
+  } else {
+    const qint64 stoodReady = readyWaitNs(hook_->schedstat) - readyWaitAtBegin_;
+    took = clock_.nsecsElapsed() - began_ - std::max<qint64>(stoodReady, 0);
+  }
   ++turns_;
   if (took > longestNs_) {
     longestNs_ = took;

@@ -7,11 +7,11 @@
 
 // Measures every turn of the main thread's event loop: the time from the
 // moment the loop wakes up to the moment it is about to wait again, less the
-// time the thread stood ready for a processor another program held (a busy
-// machine slows a turn down without the turn doing more; waiting on a reply
-// still counts). Tests turn
-// it on in the real program with ORVIK_WATCHDOG_MS=<limit>; when that is unset
-// nothing is installed and nothing is measured.
+// time the thread stood ready for a processor another program held or, in a
+// virtual machine, the host took the processor away (a busy machine slows a
+// turn down without the turn doing more; waiting on a reply still counts).
+// Tests turn it on in the real program with ORVIK_WATCHDOG_MS=<limit>; when
+// that is unset nothing is installed and nothing is measured.
 class TurnWatch {
  public:
   // The status a program that had a turn over the limit exits with.
@@ -48,6 +48,8 @@ class TurnWatch {
   QElapsedTimer clock_;
   qint64 began_ = -1;
   qint64 readyWaitAtBegin_ = 0;
+  qint64 cpuAtBegin_ = 0;
+  qint64 waitsAtBegin_ = 0;
   qint64 turns_ = 0;
   qint64 longestNs_ = 0;
   qint64 longestAt_ = 0;

@@ -1,10 +1,15 @@
 #include "kit/TurnWatch.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <ctime>
+#include <thread>
 
+#include <sched.h>
 #include <unistd.h>
 
 namespace {
@@ -74,6 +79,45 @@ class TestTurnWatch : public QObject {
     QCOMPARE(watch.report(0), TurnWatch::overLimitStatus);
     // A program that failed keeps its own status.
     QCOMPARE(watch.report(2), 2);
+  }
+
+  // A turn that shares its processor with another busy thread takes longer
+  // by the clock than its work: only the work counts.
+  void aTurnSlowedByAnotherThreadCountsItsWork() {
+    cpu_set_t saved;
+    QVERIFY(::sched_getaffinity(0, sizeof saved, &saved) == 0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(::sched_getcpu(), &one);
+    QVERIFY(::sched_setaffinity(0, sizeof one, &one) == 0);
+    std::atomic<bool> done = false;
+    std::thread rival([&] {
+      ::sched_setaffinity(0, sizeof one, &one);
+      while (!done) {
+      }
+    });
+    TurnWatch watch(50);
+    QElapsedTimer clock;
+    qint64 tookMs = 0;
+    // A loop of its own, which waits between turns as the program's does.
+    QEventLoop loop;
+    QMetaObject::invokeMethod(
+        this,
+        [&] {
+          clock.start();
+          work(40);
+          tookMs = clock.elapsed();
+          QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        },
+        Qt::QueuedConnection);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    done = true;
+    rival.join();
+    ::sched_setaffinity(0, sizeof saved, &saved);
+    QVERIFY(tookMs > 0);
+    QVERIFY2(tookMs >= 60, qPrintable(QString::number(tookMs)));  // the rival had its share
+    QVERIFY2(watch.longestMs() >= 40 && watch.overLimit() == 0, qPrintable(watch.summary()));
   }
 
   // Waiting is no turn: a loop that sleeps between short ticks stays far
