@@ -1,10 +1,12 @@
 #include "kit/ViewWindow.h"
 
+#include <QFontDatabase>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QQuickItem>
 
+#include <mutex>
 #include <utility>
 
 SlicedIncubation::SlicedIncubation(int sliceMs) : sliceMs_(sliceMs) {
@@ -67,6 +69,10 @@ ViewWindow::ViewWindow(QQmlEngine* engine, const QUrl& source, const QVariantMap
   // to the window that set it up, and goes with it.
   incubation_.install(engine);
   setResizeMode(QQuickView::SizeRootObjectToView);
+  // The first text laid out reads the desktop's font configuration and list
+  // (about 10 ms); read on a thread of its own while the component loads.
+  static std::once_flag fonts;
+  std::call_once(fonts, [this] { fonts_.run([](std::stop_token) { QFontDatabase::families(); }); });
   component_ = new QQmlComponent(engine, source, QQmlComponent::Asynchronous, this);
   if (component_->isLoading())
     connect(component_, &QQmlComponent::statusChanged, this, &ViewWindow::componentStatus);

@@ -9,6 +9,8 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include "kit/Workers.h"
+
 #include <functional>
 #include <memory>
 
@@ -87,6 +89,7 @@ class ViewWindow : public QQuickView {
   void fail(const QString& failure);
   void finishOpening();
 
+  Workers fonts_{1};
   SlicedIncubation incubation_{sliceMs};
   QQmlEngine* engine_;
   QQmlComponent* component_;

@@ -181,6 +181,45 @@ class TestQuickShellWindows : public QObject {
     for (Spice* spice : stall->spices()) stall->setEnabled(spice->steepsByDefault(), spice);
   }
 
+  // The dashboard opens on the selected spice's pane, made over several
+  // turns with the rest of the window: the pane and its own view are there,
+  // whole, as the window shows, also when another spice is selected once the
+  // rest of the window is made.
+  void theDashboardShowsWithItsPaneMade_data() {
+    QTest::addColumn<bool>("reselect");
+    QTest::newRow("the stored selection") << false;
+    QTest::newRow("another selected while it opens") << true;
+  }
+  void theDashboardShowsWithItsPaneMade() {
+    QFETCH(bool, reselect);
+    Spice* first = stall->spices().at(0);
+    Spice* second = stall->spices().at(1);
+    stall->setEnabled(true, first);
+    stall->setEnabled(true, second);
+    stall->setSelection(first->id());
+    QuickShellWindows windows(context);
+    auto dashboard = windows.makeDashboard(*stall);
+    ViewWindow* view = QuickShellWindows::viewOf(*dashboard);
+    Spice* const wanted = reselect ? second : first;
+    if (reselect) connect(view, &ViewWindow::built, view, [&] { stall->setSelection(second->id()); });
+    QString atShow;
+    connect(view, &QWindow::visibleChanged, view, [&](bool shown) {
+      if (!shown) return;
+      auto* detail = view->rootObject()->findChild<QQuickItem*>("detail");
+      auto* pane = detail ? detail->property("current").value<QQuickItem*>() : nullptr;
+      auto* own = pane ? pane->findChild<QQuickItem*>("testPane-" + wanted->id()) : nullptr;
+      atShow = QStringLiteral("%1 pane, own view %2, opacity %3")
+                   .arg(pane ? pane->property("spice").value<Spice*>()->id() : QStringLiteral("no"))
+                   .arg(own ? "made" : "missing")
+                   .arg(pane ? pane->opacity() : 0);
+    });
+    dashboard->present();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QCOMPARE(atShow, QStringLiteral("%1 pane, own view made, opacity 1").arg(wanted->id()));
+    dashboard->close();
+    for (Spice* spice : {first, second}) stall->setEnabled(spice->steepsByDefault(), spice);
+  }
+
   // A window closed while it opens never shows, and says it closed; one
   // asked for again while it opens shows once.
   void aWindowClosedWhileItOpensNeverShows() {

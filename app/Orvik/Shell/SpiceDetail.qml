@@ -16,21 +16,63 @@ Rectangle {
     property SpiceSheet current: null
     // The first pane stands at once; later selections cross-fade.
     property bool opened: false
+    // While its window opens, the pane is made a slice at a time and the
+    // window waits for it; the incubation under way, if any.
+    property var making: null
+    property Spice makingFor: null
+    readonly property ViewWindow opener: root.Window.window as ViewWindow
 
     color: Orvik.stall
     clip: true
 
-    onSelectedChanged: if (root.opened) root.show(true)
+    // Nothing shows yet while the window opens: no cross-fade then.
+    onSelectedChanged: if (root.opened) root.show(!(root.opener?.opening ?? false))
     Component.onCompleted: {
         root.show(false)
         root.opened = true
     }
 
     function show(animated) {
-        if (root.current && root.current.spice === root.selected) return
+        const shown = root.current ? root.current.spice : root.makingFor
+        if (shown && shown === root.selected) return
         if (root.current) root.current.leave(animated)
-        root.current = root.selected ? paneComponent.createObject(root, { spice: root.selected, stall: root.stall, opacity: animated ? 0 : 1 }) : null
+        root.current = null
+        // A pane still being made for an earlier selection is dropped once made.
+        root.making = null
+        root.makingFor = null
+        if (!root.selected) return
+        const properties = { spice: root.selected, stall: root.stall, opacity: animated ? 0 : 1 }
+        if (root.opener?.opening) {
+            const making = paneComponent.incubateObject(root, properties)
+            if (making.status === Component.Loading) {
+                root.making = making
+                root.makingFor = root.selected
+                root.opener.hold(root)
+                making.onStatusChanged = function(status) { root.made(making, animated, root.making === making) }
+                return
+            }
+            root.made(making, animated, true)
+            return
+        }
+        root.current = paneComponent.createObject(root, properties)
         if (root.current && animated) root.current.enter()
+    }
+
+    function made(making, animated, latest) {
+        if (making.status === Component.Loading) return
+        if (latest) {
+            root.making = null
+            root.makingFor = null
+        }
+        if (making.status === Component.Ready) {
+            if (latest) {
+                root.current = making.object
+                if (animated) root.current.enter()
+            } else {
+                making.object.destroy()
+            }
+        }
+        if (root.making === null && root.opener) root.opener.release(root)
     }
 
     Component {
