@@ -6,6 +6,7 @@
 #include <QMutexLocker>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,25 +14,38 @@
 #include <cerrno>
 #include <limits>
 
-namespace {
+VitalsReader::StartOfFile::~StartOfFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
 
-// Reads the start of a procfs file into `buffer`; procfs answers from memory,
-// so this never waits on a disk. Returns the bytes read, or nothing on failure.
 template <size_t N>
-std::optional<QByteArrayView> readStart(const QByteArray& path, std::array<char, N>& buffer) {
-  const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+std::optional<QByteArrayView> VitalsReader::StartOfFile::read(std::array<char, N>& buffer) {
+  QMutexLocker locker(&lock_);
+  // A file replaced by a rename, or removed, has no name left: the path is opened afresh.
+  struct stat held {};
+  if (fd_ >= 0 && (::fstat(fd_, &held) != 0 || held.st_nlink == 0)) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+  if (fd_ < 0) fd_ = ::open(path_.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) return std::nullopt;
   size_t filled = 0;
   while (filled < N) {
-    const ssize_t got = ::read(fd, buffer.data() + filled, N - filled);
+    const ssize_t got = ::pread(fd_, buffer.data() + filled, N - filled, off_t(filled));
     if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      // Opened afresh next time.
+      ::close(fd_);
+      fd_ = -1;
+    }
     if (got <= 0) break;
     filled += size_t(got);
   }
-  ::close(fd);
   if (filled == 0) return std::nullopt;
   return QByteArrayView(buffer.data(), qsizetype(filled));
 }
+
+namespace {
 
 // Parses the unsigned decimal at `pos` after any blanks; advances `pos`.
 std::optional<quint64> number(QByteArrayView text, qsizetype& pos) {
@@ -82,8 +96,8 @@ quint64 increase(quint64 now, quint64 before) {
 }  // namespace
 
 VitalsReader::VitalsReader(QString procRoot, PhysicalMemory physicalMemory)
-    : statPath_((procRoot + QStringLiteral("/stat")).toLocal8Bit()),
-      meminfoPath_((procRoot + QStringLiteral("/meminfo")).toLocal8Bit()),
+    : stat_((procRoot + QStringLiteral("/stat")).toLocal8Bit()),
+      meminfo_((procRoot + QStringLiteral("/meminfo")).toLocal8Bit()),
       physicalMemory_(std::move(physicalMemory)) {}
 
 quint64 VitalsReader::systemPhysicalMemory() {
@@ -105,7 +119,7 @@ double VitalsReader::readCPU() {
   // can then never store their baselines out of order.
   QMutexLocker locker(&lock_);
   std::array<char, 512> buffer;  // the first line is all we need
-  const auto text = readStart(statPath_, buffer);
+  const auto text = stat_.read(buffer);
   const auto ticks = text ? parseCpuLine(*text) : std::nullopt;
   if (!ticks) return 0;  // the baseline stays, so the next reading spans both intervals
   const std::optional<Ticks> before = std::exchange(previousTicks_, *ticks);
@@ -121,7 +135,7 @@ double VitalsReader::readCPU() {
 void VitalsReader::readMemory(Vitals& into) const {
   into.memoryTotal = physicalMemory_ ? physicalMemory_() : 0;
   std::array<char, 8192> buffer;
-  const auto text = readStart(meminfoPath_, buffer);
+  const auto text = meminfo_.read(buffer);
   if (!text) return;
 
   // /proc/meminfo lines read "Name:   value kB".

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -67,8 +68,29 @@ class VitalsReader final {
   double readCPU();
   void readMemory(Vitals& into) const;
 
-  QByteArray statPath_;
-  QByteArray meminfoPath_;
+  // The start of one file, read afresh each time (procfs answers from
+  // memory: no read waits on a disk). Procfs writes a file's text anew at
+  // every read from its start, so the file stays open between reads; one
+  // replaced by a rename (a test's fixture) is opened again. Reads from
+  // several threads take turns.
+  class StartOfFile {
+   public:
+    explicit StartOfFile(QByteArray path) : path_(std::move(path)) {}
+    ~StartOfFile();
+    StartOfFile(const StartOfFile&) = delete;
+    StartOfFile& operator=(const StartOfFile&) = delete;
+    // Up to N bytes from the start, or nothing when the file cannot be read.
+    template <size_t N>
+    std::optional<QByteArrayView> read(std::array<char, N>& buffer);
+
+   private:
+    QByteArray path_;
+    QMutex lock_;
+    int fd_ = -1;  // the file kept open, guarded by lock_
+  };
+
+  StartOfFile stat_;
+  mutable StartOfFile meminfo_;
   PhysicalMemory physicalMemory_;
   QMutex lock_;
   std::optional<Ticks> previousTicks_;  // guarded by lock_

@@ -1,6 +1,7 @@
 #include "spices/Pellow/Vitals.h"
 #include "spices/Pellow/tests/ProcFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -227,6 +228,18 @@ class TestVitalsReader : public QObject {
     for (int i = 0; i < 20'000'000; ++i) sink = sink + i * 0.5;
     const Vitals second = reader.read();
     QVERIFY(second.cpu >= 0 && second.cpu <= 1);
+    // Procfs files stay open between reads: no reading opens another.
+    const auto openFiles = [] { return QDir("/proc/self/fd").entryList(QDir::Files | QDir::System).size(); };
+    const qsizetype open = openFiles();
+    for (int i = 0; i < 3; ++i) QVERIFY(reader.read().memoryUsed > 0);
+    QCOMPARE(openFiles(), open);
+    // A reader gone closes them.
+    {
+      VitalsReader another;
+      another.read();
+      QCOMPARE(openFiles(), open + 2);
+    }
+    QCOMPARE(openFiles(), open);
   }
 };
 
