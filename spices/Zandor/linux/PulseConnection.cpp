@@ -324,6 +324,10 @@ quint32 PulseConnection::idFor(bool isSink, const QByteArray& name) {
 }
 
 void PulseConnection::publish() {
+  // With no server, each retry that fails would hand over the same empty
+  // picture and wake the main thread for nothing: one is enough.
+  if (!listed_ && publishedEmpty_) return;
+  publishedEmpty_ = !listed_;
   auto picture = std::make_shared<PulsePicture>();
   if (listed_) {
     picture->connected = true;

@@ -98,6 +98,7 @@ class PulseConnection final : public SoundConnection {
   pa_context* context_ = nullptr;
   pa_time_event* retry_ = nullptr;
   pa_time_event* recheck_ = nullptr;
+  bool publishedEmpty_ = false;  // the last picture handed over had no server in it
   int rechecks_ = 0;
   int replacements_ = 0;  // connections replaced for a default that never settled
   bool wasReady_ = false;

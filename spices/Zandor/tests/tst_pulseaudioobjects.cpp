@@ -250,6 +250,23 @@ class TestPulseAudioObjects : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(channelVolumes("speakers"), (QList<int>{32768, 32768}), serverTimeout);
   }
 
+  // Where no server is to be found at all, each retry finds none again: the
+  // program is told once, not at every retry.
+  void noServerToFindIsToldOnce() {
+    objects_.stop();
+    const QByteArray server = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:/nonexistent/orvik/native");
+    QSignalSpy changed(&objects_, &AudioObjects::changed);
+    objects_.start();
+    const int attempts = objects_.connectionAttempts();
+    const bool retried = QTest::qWaitFor([&] { return objects_.connectionAttempts() > attempts + 2; }, 3 * serverTimeout);
+    objects_.stop();
+    if (server.isNull()) qunsetenv("PULSE_SERVER");
+    else qputenv("PULSE_SERVER", server);
+    QVERIFY(retried);
+    QCOMPARE(changed.count(), 1);
+  }
+
   // Stopped, the backend holds no connection and knows no device.
   void stopsCompletely() {
     objects_.stop();
