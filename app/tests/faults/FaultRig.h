@@ -3,10 +3,12 @@
 #include "kit/testing/RealProgram.h"
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 // What the fault tests share: the test desktop's own commands, and one start
@@ -114,6 +116,15 @@ inline QStringList mappedOf(qint64 pid, const QStringList& names) {
     }
   }
   return found;
+}
+
+// Whether one of `mapped` is the module `fileName` at its place beside the
+// program under test (the build tree's or an install's), not a copy elsewhere.
+inline bool mapsFromBesideTheProgram(const QStringList& mapped, const QString& fileName) {
+  const QString root = QFileInfo(QFileInfo(ORVIK_EXECUTABLE).absolutePath() + "/..").canonicalFilePath();
+  return std::any_of(mapped.begin(), mapped.end(), [&](const QString& file) {
+    return file.endsWith("/" + fileName) && QFileInfo(file).canonicalFilePath().startsWith(root);
+  });
 }
 
 }  // namespace FaultRig

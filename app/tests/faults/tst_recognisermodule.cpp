@@ -32,13 +32,7 @@ class TestRecogniserModule : public QObject {
     // Loaded a moment after the spice first steeps.
     QTRY_COMPARE_WITH_TIMEOUT(mappedOf(pane.pid(), recognition).size(), 3, 10000);
     const QStringList mapped = mappedOf(pane.pid(), recognition);
-    const QString beside = QFileInfo(ORVIK_EXECUTABLE).absolutePath();
-    QVERIFY2(std::any_of(mapped.begin(), mapped.end(),
-                         [&](const QString& file) {
-                           return file.endsWith("/orvik-recogniser.so") &&
-                                  QFileInfo(file).canonicalFilePath().startsWith(QFileInfo(beside + "/..").canonicalFilePath());
-                         }),
-             qPrintable(mapped.join(' ')));
+    QVERIFY2(FaultRig::mapsFromBesideTheProgram(mapped, "orvik-recogniser.so"), qPrintable(mapped.join(' ')));
     QVERIFY(stopCleanly(pane.start->orvik));
   }
 

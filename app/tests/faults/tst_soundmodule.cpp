@@ -55,13 +55,7 @@ class TestSoundModule : public QObject {
     QVERIFY(pane.open());
     QTRY_VERIFY_WITH_TIMEOUT(mappedOf(pane.pid(), sound).size() >= 2, 10000);
     const QStringList mapped = mappedOf(pane.pid(), sound);
-    const QString installRoot = QFileInfo(QFileInfo(ORVIK_EXECUTABLE).absolutePath() + "/..").canonicalFilePath();
-    QVERIFY2(std::any_of(mapped.begin(), mapped.end(),
-                         [&](const QString& file) {
-                           return file.endsWith("/orvik-soundserver.so") &&
-                                  QFileInfo(file).canonicalFilePath().startsWith(installRoot);
-                         }),
-             qPrintable(mapped.join(' ')));
+    QVERIFY2(FaultRig::mapsFromBesideTheProgram(mapped, "orvik-soundserver.so"), qPrintable(mapped.join(' ')));
     QVERIFY2(QTest::qWaitFor([&] { return pane.read().contains("Built-in Speakers"); }, 20000),
              qPrintable(pane.read()));
     QVERIFY(stopCleanly(pane.start->orvik));
