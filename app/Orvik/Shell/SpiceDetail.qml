@@ -44,22 +44,23 @@ Rectangle {
         const properties = { spice: root.selected, stall: root.stall, opacity: animated ? 0 : 1 }
         if (root.opener?.opening) {
             const making = paneComponent.incubateObject(root, properties)
+            root.making = making
+            root.makingFor = root.selected
             if (making.status === Component.Loading) {
-                root.making = making
-                root.makingFor = root.selected
                 root.opener.hold(root)
-                making.onStatusChanged = function(status) { root.made(making, animated, root.making === making) }
-                return
+                making.onStatusChanged = function(status) { root.made(making, animated) }
+            } else {
+                root.made(making, animated)
             }
-            root.made(making, animated, true)
             return
         }
         root.current = paneComponent.createObject(root, properties)
         if (root.current && animated) root.current.enter()
     }
 
-    function made(making, animated, latest) {
+    function made(making, animated) {
         if (making.status === Component.Loading) return
+        const latest = root.making === making
         if (latest) {
             root.making = null
             root.makingFor = null
