@@ -1,24 +1,60 @@
-#include "app/AppDelegate.h"
-#include "app/Blend.h"
+// The program: docks its icon first, then loads the shell module that holds
+// the rest (Qt Quick, the spices and what they link) on a thread of its own,
+// and hands the icon over: the tray sees the icon about as soon as a bare Qt
+// tray program's.
 #include "app/CommandLine.h"
-#include "app/QuickShellWindows.h"
+#include "app/ShellStart.h"
 #include "app/SingleInstance.h"
 #include "app/UnixSignals.h"
-#include "app/Updates.h"
-#include "kit/Clock.h"
-#include "kit/Context.h"
-#include "kit/Defaults.h"
-#include "kit/Environment.h"
-#include "kit/QmlSetup.h"
+#include "kit/ChaiGlassRenderer.h"
+#include "kit/ProgramModule.h"
 #include "kit/TurnWatch.h"
-#include "platform/linux/LinuxDesktop.h"
 
 #include <QApplication>
+#include <QIconEngine>
 #include <QLocale>
+#include <QPainter>
+#include <QTimer>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
-#include <stop_token>
+#include <thread>
+
+namespace {
+
+// The glass at rest, drawn at the size the tray asks: what the icon shows
+// until the shell takes it over and draws it in the panel's colour.
+class RestingGlass final : public QIconEngine {
+ public:
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    const int side = std::min(rect.width(), rect.height());
+    const QRect square(rect.x() + (rect.width() - side) / 2, rect.y() + (rect.height() - side) / 2, side, side);
+    painter->drawImage(square, glass(qRound(side * dpr), dpr));
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    return QPixmap::fromImage(glass(std::min(size.width(), size.height()), 1.0));
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+  // For StatusNotifierItem hosts, which are handed pixmaps.
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    return {{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+  }
+  QIconEngine* clone() const override { return new RestingGlass; }
+  QString key() const override { return QStringLiteral("orvik-resting-glass"); }
+
+ private:
+  // The light glyphs most panels (dark ones) read.
+  static QImage glass(int pixels, qreal dpr) {
+    if (pixels <= 0) return {};
+    QImage image = ChaiGlassRenderer::statusImage(0, 0, pixels, dpr, QColor(0xEE, 0xEE, 0xEE));
+    image.setDevicePixelRatio(dpr);
+    return image;
+  }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Orvik"));
@@ -29,7 +65,6 @@ int main(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   if (const auto status = CommandLine::handle(arguments)) return *status;
 
-  prepareQml();
   // Over X's shared memory, every repaint of a place painted before waits for
   // the server's reply first: one round trip a frame while the glass steams.
   // The icon is tiny and the windows mostly still, so plain image requests
@@ -55,24 +90,53 @@ int main(int argc, char** argv) {
     return instance.tellRunning() ? 0 : 1;
   }
 
-  SystemClock clock;
-  // Each change is synced to disk: on the program's own thread, never in a turn.
-  JsonFileDefaults defaults(JsonFileDefaults::standardPath(), JsonFileDefaults::Writes::inBackground);
-  ProcessEnvironment environment;
-  LinuxDesktop linuxDesktop;
-  std::stop_source quitting;
-  QObject::connect(&app, &QApplication::aboutToQuit, &app, [&quitting] { quitting.request_stop(); });
-  const Context context{&clock, &defaults, &environment, linuxDesktop.desktop(), quitting.get_token()};
+  ShellStart start;
+  start.icon = std::make_unique<QSystemTrayIcon>();
+  // Hosts that show a menu of their own (StatusNotifierItem) look for it only
+  // as the icon appears: the shell fills this one.
+  start.menu = std::make_unique<QMenu>();
+  start.icon->setContextMenu(start.menu.get());
+  start.icon->setIcon(QIcon(new RestingGlass));
+  start.icon->show();
 
-  QuickShellWindows windows(context);
-  Updates updates;
-  AppDelegate delegate({&windows, &updates, Blend::processorShare(), {}}, context);
+  // A second start while the shell loads is answered once it runs.
+  bool askedAgain = false;
+  QObject::connect(&instance, &SingleInstance::startedAgain, &app, [&start, &askedAgain] {
+    if (start.startedAgain) {
+      start.startedAgain();
+    } else {
+      askedAgain = true;
+    }
+  });
+  const auto startShell = [&start, &askedAgain](const ProgramModule::Loaded& shell) {
+    if (!shell.entry) {
+      std::fprintf(stderr, "Orvik cannot start without its shell module: %s\n", qPrintable(shell.error));
+      QApplication::exit(1);
+      return;
+    }
+    reinterpret_cast<StartShell>(shell.entry)(start);
+    if (askedAgain) start.startedAgain();
+  };
+  // From the loop's first turn, once the icon's dock request has gone out,
+  // the dynamic loader maps the module and the libraries under it on a thread
+  // of its own; the shell then starts on the main thread. Joined before the
+  // application object goes.
+  const QString path = ProgramModule::besideProgram(ORVIK_SHELL_FROM_PROGRAM);
+  std::thread loading;
+  QTimer::singleShot(0, &app, [&app, &loading, path, startShell] {
+    loading = std::thread([&app, path, startShell] {
+      const ProgramModule::Loaded shell = ProgramModule::load(path, startShellSymbol);
+      QMetaObject::invokeMethod(&app, [startShell, shell] { startShell(shell); }, Qt::QueuedConnection);
+    });
+  });
 
-  QObject::connect(&app, &QApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
-  QObject::connect(&instance, &SingleInstance::startedAgain, &delegate, &AppDelegate::showDashboard);
-  delegate.applicationDidFinishLaunching();
   // For tests: measures every turn of the event loop, reported at exit.
   const auto watch = TurnWatch::fromEnvironment();
-  const int status = app.exec();
-  return watch ? watch->report(status) : status;
+  int status = app.exec();
+  if (loading.joinable()) loading.join();
+  status = watch ? watch->report(status) : status;
+  // The shell goes before the application object, and before the icon it
+  // took over (which it owns then).
+  start.shell.reset();
+  return status;
 }

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -9,6 +10,16 @@
 // The real executable: it stops through the normal quit path on each signal.
 class TestProcess : public QObject {
   Q_OBJECT
+
+  // A start of its own: settings and runtime folder in `home`, no display.
+  static QProcessEnvironment offscreenIn(const QTemporaryDir& home) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("XDG_RUNTIME_DIR", home.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    return env;
+  }
+
  private slots:
   // Answered before anything needs a display: none is given.
   void commandLine_data() {
@@ -58,10 +69,7 @@ class TestProcess : public QObject {
     QFETCH(int, signalNumber);
     QTemporaryDir home;
     QProcess orvik;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    env.insert("XDG_RUNTIME_DIR", home.path());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    const QProcessEnvironment env = offscreenIn(home);
     orvik.setProcessEnvironment(env);
     orvik.start(ORVIK_EXECUTABLE, {});
     QVERIFY(orvik.waitForStarted());
@@ -77,10 +85,7 @@ class TestProcess : public QObject {
 
   void secondInstanceExitsAtOnce() {
     QTemporaryDir home;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    env.insert("XDG_RUNTIME_DIR", home.path());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    const QProcessEnvironment env = offscreenIn(home);
     QProcess first;
     first.setProcessEnvironment(env);
     first.start(ORVIK_EXECUTABLE, {});
@@ -96,6 +101,40 @@ class TestProcess : public QObject {
     first.terminate();
     QVERIFY(first.waitForFinished(10000));
     QCOMPARE(first.exitCode(), 0);
+  }
+
+  // A program whose shell module is missing or is no module says so, names
+  // it, and stops with a failure rather than sit in the tray doing nothing.
+  void withoutItsShellItSaysSo_data() {
+    QTest::addColumn<QByteArray>("module");  // what lies where the module should
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("not a module") << QByteArray("tea leaves");
+  }
+  void withoutItsShellItSaysSo() {
+    QFETCH(QByteArray, module);
+    QTemporaryDir home;
+    const QDir bin(home.filePath("bin"));
+    QVERIFY(bin.mkpath("."));
+    const QString copy = bin.filePath("orvik");
+    QVERIFY(QFile::copy(ORVIK_EXECUTABLE, copy));
+    const QString shell = QDir::cleanPath(bin.filePath(QFileInfo(ORVIK_EXECUTABLE).absoluteDir().relativeFilePath(ORVIK_SHELL_MODULE)));
+    if (!module.isNull()) {
+      QVERIFY(QDir().mkpath(QFileInfo(shell).absolutePath()));
+      QFile file(shell);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(module);
+    }
+    const QProcessEnvironment env = offscreenIn(home);
+    QProcess orvik;
+    orvik.setProcessEnvironment(env);
+    orvik.start(copy, {});
+    QVERIFY(orvik.waitForFinished(10000));
+    QCOMPARE(orvik.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(orvik.exitCode(), 1);
+    const QString said = QString::fromLocal8Bit(orvik.readAllStandardError());
+    QVERIFY2(said.contains("Orvik cannot start without its shell module") && said.contains(shell), qPrintable(said));
+    // Nothing of the settings was written.
+    QVERIFY(!QFileInfo::exists(home.filePath("config/orvik")));
   }
 };
 

@@ -61,6 +61,9 @@ class TestShellDesktop : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()).has_value(), 10000);
     // The tray hider steeps by default: its divider docks beside the glass.
     QTRY_COMPARE_WITH_TIMEOUT(trayIcons().size(), 2, 10000);
+    // The glass docked before the shell was loaded is the shell's: taken
+    // over, not docked again beside a new one.
+    QCOMPARE(trayIcon()->id, icon->id);
     // A fresh configuration: the onboarding comes up by itself.
     QTRY_VERIFY_WITH_TIMEOUT(viewableOfSize({720, 560}).has_value(), 10000);
 

@@ -12,7 +12,10 @@
 #include "platform/linux/X11WindowTrust.h"
 #include "platform/linux/X11Workspace.h"
 
+#include <utility>
+
 struct LinuxDesktop::Backends {
+  explicit Backends(TrayStatusBar::Docked docked) : statusBar(std::move(docked)) {}
   // The one X connection the X11 backends share, made first and so closed
   // last; null without an X server.
   std::unique_ptr<X11Connection> x = X11Connection::open();
@@ -29,7 +32,8 @@ struct LinuxDesktop::Backends {
   ThemeAppIcons appIcons{entries};
 };
 
-LinuxDesktop::LinuxDesktop() : backends_(std::make_unique<Backends>()) {
+LinuxDesktop::LinuxDesktop(TrayStatusBar::Docked docked)
+    : backends_(std::make_unique<Backends>(std::move(docked))) {
   desktop_.statusBar = &backends_->statusBar;
   desktop_.windowTrust = &backends_->windowTrust;
   desktop_.pasteboard = &backends_->pasteboard;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Desktop.h"
+#include "platform/linux/TrayStatusBar.h"
 
 #include <memory>
 
@@ -8,7 +9,8 @@
 // they share, and installs them.
 class LinuxDesktop {
  public:
-  LinuxDesktop();
+  // `docked`: the icon the program docked before, for the status bar's first item.
+  explicit LinuxDesktop(TrayStatusBar::Docked docked = {});
   ~LinuxDesktop();
   const Desktop& desktop() const { return desktop_; }
 

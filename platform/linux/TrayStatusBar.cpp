@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -85,12 +86,19 @@ class PictureEngine final : public QIconEngine {
 
 class TrayItem final : public StatusItem {
  public:
-  TrayItem(const QString& name, TrayStatusBar* bar, bool statusNotifier)
+  TrayItem(const QString& name, TrayStatusBar* bar, bool statusNotifier, TrayStatusBar::Docked docked)
       : bar_(bar),
         statusNotifier_(statusNotifier),
         picture_(std::make_shared<Picture>()),
-        image_(new PictureEngine(picture_)) {
-    icon_.setObjectName(name);
+        image_(new PictureEngine(picture_)),
+        menu_(std::move(docked.menu)),
+        icon_(docked.icon ? std::move(docked.icon) : std::make_unique<QSystemTrayIcon>()) {
+    icon_->setObjectName(name);
+    // A docked icon's menu is for StatusNotifierItem hosts alone.
+    if (!statusNotifier_ && menu_) {
+      icon_->setContextMenu(nullptr);
+      menu_.reset();
+    }
     picture_->paintedInto = [this](xcb_window_t window) {
       if (bar_) bar_->paintedInto(window);
     };
@@ -98,7 +106,7 @@ class TrayItem final : public StatusItem {
     connect(bar, &TrayStatusBar::pointerEnteredPanel, this, [this] {
       if (watches_) emit pointerEnteredPanel();
     });
-    connect(&icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+    connect(icon_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
       switch (reason) {
         case QSystemTrayIcon::Context:
           emit clicked(Click::Right);
@@ -127,20 +135,28 @@ class TrayItem final : public StatusItem {
     if (!picture_->painter) return;
     ++picture_->generation;
     // The same icon again: the tray repaints it, and the engine draws anew.
-    icon_.setIcon(image_);
+    icon_->setIcon(image_);
     // Shown with its first image: a tray icon shown without one only warns.
-    if (!icon_.isVisible()) icon_.show();
+    if (!icon_->isVisible()) icon_->show();
   }
 
   void setLength(double length) override { length_ = length; }
   double length() const override { return length_; }
-  void setToolTip(const QString& text) override { icon_.setToolTip(text); }
+  void setToolTip(const QString& text) override { icon_->setToolTip(text); }
   // Only for StatusNotifierItem hosts: an XEmbed tray would open the menu on
   // the same right click that it passes on to us.
   void setMenu(QList<MenuEntry> entries) override {
-    if (!statusNotifier_) return;
-    icon_.setContextMenu(nullptr);
-    menu_ = std::make_unique<QMenu>();
+    if (!statusNotifier_) {
+      icon_->setContextMenu(nullptr);
+      menu_.reset();
+      return;
+    }
+    if (menu_) {
+      // The menu the host found when the icon appeared: it looks for one only then.
+      menu_->clear();
+    } else {
+      menu_ = std::make_unique<QMenu>();
+    }
     for (MenuEntry& entry : entries) {
       if (entry.text.isEmpty()) {
         menu_->addSeparator();
@@ -151,9 +167,9 @@ class TrayItem final : public StatusItem {
         if (act) act();
       });
     }
-    icon_.setContextMenu(menu_.get());
+    if (icon_->contextMenu() != menu_.get()) icon_->setContextMenu(menu_.get());
   }
-  QRect geometry() const override { return icon_.geometry(); }
+  QRect geometry() const override { return icon_->geometry(); }
   QColor foreground() const override { return bar_ ? bar_->foreground() : TrayStatusBar::lightGlyphs(); }
   // A StatusNotifierItem host's panel is not ours to see.
   bool seesPanel() const override { return !statusNotifier_ && bar_ && bar_->seesPanels(); }
@@ -170,15 +186,18 @@ class TrayItem final : public StatusItem {
   std::shared_ptr<Picture> picture_;
   QIcon image_;
   std::unique_ptr<QMenu> menu_;  // outlives the icon that shows it
-  QSystemTrayIcon icon_;
+  std::unique_ptr<QSystemTrayIcon> icon_;
   double length_ = squareLength;
   bool watches_ = false;
 };
 
 }  // namespace
 
-TrayStatusBar::TrayStatusBar(QObject* parent)
-    : StatusBar(parent), hint_(new TrayColourHint(this)), scheme_(new PortalColourScheme(this)) {
+TrayStatusBar::TrayStatusBar(Docked docked, QObject* parent)
+    : StatusBar(parent),
+      hint_(new TrayColourHint(this)),
+      scheme_(new PortalColourScheme(this)),
+      docked_(std::move(docked)) {
   connect(hint_, &TrayColourHint::changed, this, &TrayStatusBar::follow);
   connect(hint_, &TrayColourHint::panelChanged, this, &TrayStatusBar::follow);
   connect(scheme_, &PortalColourScheme::changed, this, &TrayStatusBar::follow);
@@ -285,7 +304,7 @@ bool TrayStatusBar::itemsAreStatusNotifiers() {
 std::unique_ptr<StatusItem> TrayStatusBar::addItem(const QString& autosaveName) {
   // Asked before the icon exists, as Qt asks when it makes it.
   const bool statusNotifier = itemsAreStatusNotifiers();
-  return std::make_unique<TrayItem>(autosaveName, this, statusNotifier);
+  return std::make_unique<TrayItem>(autosaveName, this, statusNotifier, std::exchange(docked_, {}));
 }
 
 bool TrayStatusBar::isAvailable() const { return hint_->hasManager() || hasWatcher_; }

@@ -3,7 +3,9 @@
 #include "platform/StatusBar.h"
 
 #include <QColor>
+#include <QMenu>
 #include <QSet>
+#include <QSystemTrayIcon>
 
 #include <xcb/xcb.h>
 
@@ -17,7 +19,15 @@ class TrayColourHint;
 class TrayStatusBar final : public StatusBar {
   Q_OBJECT
  public:
-  explicit TrayStatusBar(QObject* parent = nullptr);
+  // An icon the program docked before it made the status bar, with the
+  // (empty) menu it showed it with: the first item added takes both and shows
+  // in it, so the tray never sees a second icon.
+  struct Docked {
+    std::unique_ptr<QMenu> menu;  // outlives the icon that shows it
+    std::unique_ptr<QSystemTrayIcon> icon;
+  };
+
+  explicit TrayStatusBar(Docked docked = {}, QObject* parent = nullptr);
   ~TrayStatusBar() override;
 
   std::unique_ptr<StatusItem> addItem(const QString& autosaveName) override;
@@ -66,4 +76,5 @@ class TrayStatusBar final : public StatusBar {
   bool wasAvailable_ = false;
   int panelWatchers_ = 0;
   QSet<xcb_window_t> readWindows_;  // the icon windows whose panel was read
+  Docked docked_;
 };

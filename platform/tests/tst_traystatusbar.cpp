@@ -8,6 +8,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QMenu>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -122,6 +123,35 @@ class TestTrayStatusBar : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!item->geometry().isEmpty(), 5000);
     item->setLength(StatusItem::squareLength);
     QCOMPARE(item->length(), StatusItem::squareLength);
+  }
+
+  // An icon docked before the bar was made is its first item's: the same
+  // icon, now drawn by the item's painter, without the menu that an XEmbed
+  // tray would open on the right click it passes on. A second item is new.
+  void theFirstItemTakesOverTheDockedIcon() {
+    auto docked = std::make_unique<QSystemTrayIcon>();
+    auto menu = std::make_unique<QMenu>();
+    docked->setContextMenu(menu.get());
+    QImage resting(22, 22, QImage::Format_ARGB32_Premultiplied);
+    resting.fill(Qt::black);
+    docked->setIcon(QIcon(QPixmap::fromImage(resting)));
+    docked->show();
+    QSystemTrayIcon* const icon = docked.get();
+    // Embedded in the trayer's panel, at the top right.
+    QTRY_VERIFY_WITH_TIMEOUT(icon->geometry().x() > 0, 5000);
+    const QRect place = icon->geometry();
+
+    TrayStatusBar bar({.menu = std::move(menu), .icon = std::move(docked)});
+    PaintedItem first(bar);
+    QTRY_VERIFY_WITH_TIMEOUT(!first.drawn.isEmpty(), 5000);
+    // The docked icon shows the item's (clear) painting, where it stood.
+    QCOMPARE(icon->icon().pixmap(22, 22).toImage().pixelColor(11, 11).alpha(), 0);
+    QVERIFY(icon->isVisible());
+    QCOMPARE(icon->geometry(), place);
+    QCOMPARE(icon->contextMenu(), nullptr);
+    PaintedItem second(bar);
+    QTRY_VERIFY_WITH_TIMEOUT(!second.drawn.isEmpty(), 5000);
+    QVERIFY(second.item->geometry() != place);
   }
 
   // The pointer reaching the tray's panel (the desktop's trayer, 200 × 28 at

@@ -3,6 +3,8 @@
 #include "kit/testing/RealProgram.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -20,6 +22,19 @@ namespace FaultRig {
 inline bool desktop(const QString& command) {
   if (qEnvironmentVariableIsEmpty("ORVIK_DESKTOP_STATE")) return false;
   return QProcess::execute(qEnvironmentVariable("ORVIK_SOURCE_DIR") + "/scripts/desktop", {command}) == 0;
+}
+
+// A copy of the program in `folder`, with its shell module at its place
+// beside it (a link to the one built) and none of the spices' modules. The
+// copy's path; empty when it could not be made.
+inline QString copyWithItsShellAlone(const QString& folder) {
+  const QDir bin(folder + "/bin");
+  const QString program = bin.filePath("orvik");
+  const QString shell =
+      QDir::cleanPath(bin.filePath(QFileInfo(ORVIK_EXECUTABLE).absoluteDir().relativeFilePath(ORVIK_SHELL_MODULE)));
+  const bool made = bin.mkpath(".") && QDir().mkpath(QFileInfo(shell).absolutePath()) &&
+                    QFile::copy(ORVIK_EXECUTABLE, program) && QFile::link(ORVIK_SHELL_MODULE, shell);
+  return made ? program : QString();
 }
 
 struct Start {

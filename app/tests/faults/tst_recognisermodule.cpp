@@ -40,8 +40,8 @@ class TestRecogniserModule : public QObject {
   // rest of it runs.
   void withoutItsModuleThePaneSaysSo() {
     QTemporaryDir elsewhere;
-    const QString copy = elsewhere.filePath("orvik");
-    QVERIFY(QFile::copy(ORVIK_EXECUTABLE, copy));
+    const QString copy = FaultRig::copyWithItsShellAlone(elsewhere.path());
+    QVERIFY(!copy.isEmpty());
     ShotRig::Pane pane(copy);
     QVERIFY(pane.open());
     // Its words as the pane wraps them, read back from the screen: the line

@@ -65,8 +65,8 @@ class TestSoundModule : public QObject {
   // rest of it runs.
   void withoutItsModuleThePaneSaysSo() {
     QTemporaryDir elsewhere;
-    const QString copy = elsewhere.filePath("orvik");
-    QVERIFY(QFile::copy(ORVIK_EXECUTABLE, copy));
+    const QString copy = FaultRig::copyWithItsShellAlone(elsewhere.path());
+    QVERIFY(!copy.isEmpty());
     SoundPane pane(copy);
     QVERIFY(pane.open());
     QVERIFY2(QTest::qWaitFor([&] { return pane.read().contains("could not be loaded"); }, 20000),
