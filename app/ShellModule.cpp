@@ -14,7 +14,9 @@
 #include "platform/linux/LinuxDesktop.h"
 
 #include <QCoreApplication>
+#include <QPluginLoader>
 
+#include <memory>
 #include <stop_token>
 #include <type_traits>
 
@@ -53,6 +55,11 @@ class Shell final : public QObject {
 
 extern "C" Q_DECL_EXPORT void orvik_start_shell(ShellStart& start) {
   prepareQml();
+  // Qt makes a static plugin's object the first time it is asked for, with no
+  // lock, and each engine's loading thread asks for every QML plugin's at its
+  // first import: two windows loading at once could each make one and drop
+  // the other. Made here first, on the main thread, before any engine.
+  for (const QStaticPlugin& plugin : QPluginLoader::staticPlugins()) plugin.instance();
   auto shell = std::make_unique<Shell>(start);
   start.startedAgain = [running = shell.get()] { running->startedAgain(); };
   start.shell = std::move(shell);

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # What loading a set of libraries costs a start, apart from anything the
 # program does: an empty main() linked against the libraries the program
-# needs (build/app/orvik's DT_NEEDED), against those less a group, and against
-# the bare tray icon's (build/bench/bench_floor_tray), each run many times in
-# a fresh process. The difference between two sets is what their libraries
-# cost every start, before the first line of main.
+# maps before its icon docks (build/app/orvik's DT_NEEDED), against those and
+# its shell module's (what the program mapped before the shell was a module),
+# against those less a group, and against the bare tray icon's
+# (build/bench/bench_floor_tray), each run many times in a fresh process. The
+# difference between two sets is what their libraries cost a start, before
+# the first line of main.
 #   bench/library-sets.sh [rounds]     (build first: scripts/build)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,8 +34,11 @@ median_ms() {
 
 echo 'int main(void) { return 0; }' >"$work/empty.c"
 program=$(needed "$build/app/orvik")
+shell=$(find "$build/lib" -name orvik-shell.so | head -1)
+[ -n "$shell" ] || { echo "library-sets: no orvik-shell.so under $build/lib (scripts/build)" >&2; exit 1; }
+whole=$( (tr ' ' '\n' <<<"$program"; tr ' ' '\n' <<<"$(needed "$shell")") | grep . | sort -u | tr '\n' ' ')
 floor=$(needed "$build/bench/bench_floor_tray")
-without() { tr ' ' '\n' <<<"$program" | grep -v -E "$1" | tr '\n' ' '; }
+without() { tr ' ' '\n' <<<"$whole" | grep -v -E "$1" | tr '\n' ' '; }
 quick='libQt6(Quick|QuickControls2|Qml|Svg)\.'
 network='libQt6Network\.|libcrypto\.'
 
@@ -44,7 +49,8 @@ row() {  # row <label> <linker arguments>
     "$(ldd "$work/empty" | grep -c '=> /')"
 }
 row "the bare tray icon's" "$floor"
-row "Orvik's" "$program"
-row "Orvik's less Qt Quick, QML and SVG" "$(without "$quick")"
-row "Orvik's less Qt Network and libcrypto" "$(without "$network")"
-row "Orvik's less both" "$(without "$quick|$network")"
+row "Orvik's before its icon docks" "$program"
+row "Orvik's with its shell's" "$whole"
+row "Orvik's with its shell's, less Qt Quick, QML and SVG" "$(without "$quick")"
+row "Orvik's with its shell's, less Qt Network and libcrypto" "$(without "$network")"
+row "Orvik's with its shell's, less both" "$(without "$quick|$network")"

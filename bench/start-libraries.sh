@@ -47,12 +47,20 @@ for program in "${programs[@]}"; do
   done
 done
 
-# The modules, loaded as the program loads them when their spice first steeps.
+# The modules, loaded as the program loads them: the shell once the icon has
+# docked, beyond what the program maps; a spice's when it first steeps, beyond
+# what the program and its shell map.
 modules=$root/build/lib/orvik
-for entry in orvik-soundserver:orvik_make_sound_connection orvik-recogniser:orvik_make_text_reading; do
+for entry in orvik-shell:orvik_start_shell orvik-soundserver:orvik_make_sound_connection \
+             orvik-recogniser:orvik_make_text_reading; do
   module=$modules/${entry%%:*}.so
   [ -f "$module" ] || continue
-  beyond=$(comm -23 <(closure "$module") <(closure "$root/build/app/orvik") | wc -l)
+  if [ "${entry%%:*}" = orvik-shell ]; then
+    mapped=$(closure "$root/build/app/orvik")
+  else
+    mapped=$( (closure "$root/build/app/orvik"; closure "$modules/orvik-shell.so") | sort -u)
+  fi
+  beyond=$(comm -23 <(closure "$module") <(echo "$mapped") | wc -l)
   times=()
   for _ in $(seq 1 "$rounds"); do times+=("$("$root/build/bench/bench_module_load" "$module" "${entry#*:}")"); done
   load=$(printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)]/1000}')

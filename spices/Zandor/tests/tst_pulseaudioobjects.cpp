@@ -144,6 +144,9 @@ class TestPulseAudioObjects : public QObject {
     QCOMPARE(defaultName(true), other->name);  // the server's answer agrees
 
     pactl({"set-default-sink", "speakers"});  // made elsewhere: followed
+    // The server's own answer first, so that a server slow to take the
+    // change is not read as a change not followed.
+    QTRY_COMPARE_WITH_TIMEOUT(pactl({"get-default-sink"}), QString("speakers"), serverTimeout);
     QTRY_COMPARE_WITH_TIMEOUT(defaultName(false), QString("Built-in Speakers"), serverTimeout);
   }
 
