@@ -57,12 +57,14 @@ for entry in orvik-shell:orvik_start_shell orvik-soundserver:orvik_make_sound_co
   [ -f "$module" ] || continue
   if [ "${entry%%:*}" = orvik-shell ]; then
     mapped=$(closure "$root/build/app/orvik")
+    after=()
   else
     mapped=$( (closure "$root/build/app/orvik"; closure "$modules/orvik-shell.so") | sort -u)
+    after=(--after "$modules/orvik-shell.so")
   fi
   beyond=$(comm -23 <(closure "$module") <(echo "$mapped") | wc -l)
   times=()
-  for _ in $(seq 1 "$rounds"); do times+=("$("$root/build/bench/bench_module_load" "$module" "${entry#*:}")"); done
+  for _ in $(seq 1 "$rounds"); do times+=("$("$root/build/bench/bench_module_load" "${after[@]}" "$module" "${entry#*:}")"); done
   load=$(printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)]/1000}')
   echo "$(basename "$module"): $((beyond + 1)) libraries mapped by its load, in $load ms (median)"
 done
