@@ -94,6 +94,7 @@ shown() {  # shown <WxH>: prints the id of Orvik's viewable window of that size
 }
 hidden() { ! shown "$1"; }
 icon_docked() { [ -n "$(icon_centre)" ]; }
+no_icon_docked() { ! icon_docked; }
 escape_popover() { xdotool key Escape; hidden 328x420; }
 click_icon() {  # click_icon <button>
   local x y; read -r x y <<<"$(icon_centre)"
@@ -121,6 +122,9 @@ for round in $(seq 1 "$rounds"); do
     open_popover_once; rest_span popover
     open_dashboard_once; rest_span dashboard
     stop "$orvik"; orvik=
+    # The tray first lets go of the stopped one's icons and lays its panel out
+    # again: a start meanwhile would time the tray, not the program.
+    poll 10 no_icon_docked; sleep 1
     start_orvik all all
     rest_span all
   fi
