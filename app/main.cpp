@@ -9,52 +9,17 @@
 #include "kit/ChaiGlassRenderer.h"
 #include "kit/ProgramModule.h"
 #include "kit/TurnWatch.h"
+#include "platform/linux/TrayPicture.h"
+#include "platform/linux/TrayStatusBar.h"
 
 #include <QApplication>
-#include <QIconEngine>
 #include <QLocale>
-#include <QPainter>
 #include <QTimer>
 #include <QTranslator>
 
-#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <thread>
-
-namespace {
-
-// The glass at rest, drawn at the size the tray asks: what the icon shows
-// until the shell takes it over and draws it in the panel's colour.
-class RestingGlass final : public QIconEngine {
- public:
-  void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
-    const qreal dpr = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-    const int side = std::min(rect.width(), rect.height());
-    const QRect square(rect.x() + (rect.width() - side) / 2, rect.y() + (rect.height() - side) / 2, side, side);
-    painter->drawImage(square, glass(qRound(side * dpr), dpr));
-  }
-  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
-    return QPixmap::fromImage(glass(std::min(size.width(), size.height()), 1.0));
-  }
-  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
-  // For StatusNotifierItem hosts, which are handed pixmaps.
-  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-    return {{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
-  }
-  QIconEngine* clone() const override { return new RestingGlass; }
-  QString key() const override { return QStringLiteral("orvik-resting-glass"); }
-
- private:
-  // The light glyphs most panels (dark ones) read.
-  static QImage glass(int pixels, qreal dpr) {
-    if (pixels <= 0) return {};
-    QImage image = ChaiGlassRenderer::statusImage(0, 0, pixels, dpr, QColor(0xEE, 0xEE, 0xEE));
-    image.setDevicePixelRatio(dpr);
-    return image;
-  }
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Orvik"));
@@ -96,7 +61,13 @@ int main(int argc, char** argv) {
   // as the icon appears: the shell fills this one.
   start.menu = std::make_unique<QMenu>();
   start.icon->setContextMenu(start.menu.get());
-  start.icon->setIcon(QIcon(new RestingGlass));
+  // The glass at rest, in the light glyphs most (dark) panels read, until the
+  // shell draws it in the panel's own colour.
+  auto resting = std::make_shared<TrayPicture>();
+  resting->painter = [](int pixels, qreal dpr) {
+    return ChaiGlassRenderer::statusImage(0, 0, pixels, dpr, TrayStatusBar::lightGlyphs());
+  };
+  start.icon->setIcon(QIcon(new TrayPictureEngine(resting)));
   start.icon->show();
 
   // A second start while the shell loads is answered once it runs.

@@ -2,6 +2,7 @@
 
 #include "platform/linux/PortalColourScheme.h"
 #include "platform/linux/TrayColourHint.h"
+#include "platform/linux/TrayPicture.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -26,71 +27,13 @@ namespace {
 
 constexpr auto watcherService = "org.kde.StatusNotifierWatcher";
 
-// What the tray icon shows: drawn by the item's painter when the tray paints
-// it, at the size and scale it paints it. One icon serves every frame: a new
-// QIcon a frame would leave each frame's pixmap in Qt's pixmap cache (which
-// keeps every pixmap an icon hands out, up to its 10 MB), and the tray's size
-// comes with each paint, so it is never asked for.
-struct Picture {
-  StatusItem::Painter painter;
-  std::function<void(xcb_window_t)> paintedInto;  // the X window an XEmbed tray shows it in
-  quint64 generation = 0;  // moves on every update()
-  quint64 drawnGeneration = ~quint64(0);
-  QImage drawn;
-
-  QImage at(int pixels, qreal dpr) {
-    if (!painter || pixels <= 0) return {};
-    if (drawnGeneration != generation || drawn.width() != pixels || drawn.devicePixelRatio() != dpr) {
-      drawn = painter(pixels, dpr);
-      drawn.setDevicePixelRatio(dpr);
-      drawnGeneration = generation;
-    }
-    return drawn;
-  }
-};
-
-class PictureEngine final : public QIconEngine {
- public:
-  explicit PictureEngine(std::shared_ptr<Picture> picture) : picture_(std::move(picture)) {}
-
-  void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
-    const qreal dpr = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-    // An XEmbed tray's icon is a window of ours inside the panel's.
-    if (auto* widget = dynamic_cast<QWidget*>(painter->device()); widget && picture_->paintedInto) {
-      if (const WId id = widget->window()->internalWinId()) picture_->paintedInto(xcb_window_t(id));
-    }
-    const int side = std::min(rect.width(), rect.height());
-    const QImage image = picture_->at(qRound(side * dpr), dpr);
-    if (image.isNull()) return;
-    const QRect square(rect.x() + (rect.width() - side) / 2, rect.y() + (rect.height() - side) / 2, side, side);
-    painter->drawImage(square, image);
-  }
-  // For hosts that take pixmaps (StatusNotifierItem): drawn at the asked size.
-  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
-    return QPixmap::fromImage(picture_->at(std::min(size.width(), size.height()), 1.0));
-  }
-  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
-  // The sizes a StatusNotifierItem host is handed, each drawn to scale: it
-  // takes the nearest to its own and scales it no more than that.
-  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-    QList<QSize> sizes;
-    for (const int side : {16, 22, 24, 32, 48, 64}) sizes.append(QSize(side, side));
-    return sizes;
-  }
-  QIconEngine* clone() const override { return new PictureEngine(picture_); }
-  QString key() const override { return QStringLiteral("orvik-picture"); }
-
- private:
-  std::shared_ptr<Picture> picture_;
-};
-
 class TrayItem final : public StatusItem {
  public:
   TrayItem(const QString& name, TrayStatusBar* bar, bool statusNotifier, TrayStatusBar::Docked docked)
       : bar_(bar),
         statusNotifier_(statusNotifier),
-        picture_(std::make_shared<Picture>()),
-        image_(new PictureEngine(picture_)),
+        picture_(std::make_shared<TrayPicture>()),
+        image_(new TrayPictureEngine(picture_)),
         menu_(std::move(docked.menu)),
         icon_(docked.icon ? std::move(docked.icon) : std::make_unique<QSystemTrayIcon>()) {
     icon_->setObjectName(name);
@@ -146,11 +89,7 @@ class TrayItem final : public StatusItem {
   // Only for StatusNotifierItem hosts: an XEmbed tray would open the menu on
   // the same right click that it passes on to us.
   void setMenu(QList<MenuEntry> entries) override {
-    if (!statusNotifier_) {
-      icon_->setContextMenu(nullptr);
-      menu_.reset();
-      return;
-    }
+    if (!statusNotifier_) return;
     if (menu_) {
       // The menu the host found when the icon appeared: it looks for one only then.
       menu_->clear();
@@ -183,7 +122,7 @@ class TrayItem final : public StatusItem {
  private:
   QPointer<TrayStatusBar> bar_;
   const bool statusNotifier_;
-  std::shared_ptr<Picture> picture_;
+  std::shared_ptr<TrayPicture> picture_;
   QIcon image_;
   std::unique_ptr<QMenu> menu_;  // outlives the icon that shows it
   std::unique_ptr<QSystemTrayIcon> icon_;
