@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QLibrary>
 #include <QMutex>
@@ -15,7 +16,10 @@ ProgramModule::Loaded ProgramModule::load(const QString& path, const char* symbo
   Loaded module;
   // Never unloaded: QLibrary's destructor leaves the library mapped.
   QLibrary library(path);
-  if (!library.load()) {
+  if (!QFileInfo::exists(path)) {
+    // QLibrary goes on to try "lib" + the name, and reports that file instead.
+    module.error = QCoreApplication::translate("ProgramModule", "%1 is missing").arg(path);
+  } else if (!library.load()) {
     module.error = library.errorString();
   } else if (!(module.entry = library.resolve(symbol))) {
     // QLibrary (6.4) gives no reason for a symbol it did not find.

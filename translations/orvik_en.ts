@@ -1070,6 +1070,10 @@
         <source>%1 has no %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

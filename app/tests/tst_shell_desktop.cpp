@@ -174,8 +174,9 @@ class TestShellDesktop : public QObject {
     QVERIFY(startsWith(home, all + "}"));
     QProcess orvik;
     QVERIFY(launch(orvik, home));
-    // The glass moves over as the divider docks beside it.
-    QTRY_COMPARE_WITH_TIMEOUT(trayIcons().size(), 2, 10000);
+    // The glass moves over as the divider docks beside it. All ten start
+    // here: the slowest start of the suite, in the sanitized build slower still.
+    QTRY_COMPARE_WITH_TIMEOUT(trayIcons().size(), 2, 20000);
     const std::optional<XWindow> icon = trayIcon();
     QVERIFY(icon);
     const auto states = [](const QString& id) {

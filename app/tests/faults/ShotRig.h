@@ -110,6 +110,8 @@ struct Pane {
     return QTest::qWaitFor([&] { return program.runs().size() > before; }, 10000);
   }
   bool shows(const char* text) const { return FaultRig::readWindow(dashboard->id).contains(text); }
+  // The pane's own line, small and red, reads whole only by its red.
+  bool says(const char* text) const { return FaultRig::readWindow(dashboard->id, true).contains(text); }
 };
 
 }  // namespace ShotRig

@@ -44,10 +44,10 @@ class TestRecogniserModule : public QObject {
     QVERIFY(!copy.isEmpty());
     ShotRig::Pane pane(copy);
     QVERIFY(pane.open());
-    // Its words as the pane wraps them, read back from the screen: the line
-    // that holds the reason's start.
-    QVERIFY2(QTest::qWaitFor([&] { return pane.shows("could not be loaded"); }, 20000),
-             qPrintable(FaultRig::readWindow(pane.dashboard->id)));
+    // Read back from the screen: the words before the module's path, which
+    // wraps where the folder's name makes it.
+    QVERIFY2(QTest::qWaitFor([&] { return pane.says("could not be loaded"); }, 20000),
+             qPrintable(FaultRig::readWindow(pane.dashboard->id, true)));
     QCOMPARE(mappedOf(pane.pid(), recognition), QStringList());
     // The rest of the program runs: the screenshot program is still started.
     QVERIFY(pane.shoot());
