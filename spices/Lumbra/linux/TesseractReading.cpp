@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <dlfcn.h>
+#include <malloc.h>
 #include <memory>
 #include <numeric>
 #include <vector>
@@ -93,7 +94,12 @@ class TesseractReading final : public TextReading {
     if (limits.setMaxActiveLevels) limits.setMaxActiveLevels(0);
   }
 
-  void warmUp() override { give(take()); }
+  void warmUp() override {
+    give(take());
+    // Loading a model frees far more than it keeps (0.4 MB here), and the
+    // thread's heap would hold that for a shot that may never come.
+    malloc_trim(0);
+  }
 
   QStringList read(const QImage& image, const std::atomic<bool>& cancel, const Share& share) override {
     auto engine = take();
