@@ -32,7 +32,7 @@ function row(label, c,    d, cpu, w, rss, pss, uss, anon) {
   rss = median("orvik", c, "rss"); pss = median("orvik", c, "pss"); uss = median("orvik", c, "uss")
   anon = median("orvik", c, "anon")
   printf "%-21s %7s %s  %7.4f %s  %6.2f %s  %6.1f %s %+5.1f  %6.1f %s  %6.1f %s  %6.1f %s\n", label,
-    d < 0 ? "" : sprintf("%7.1f", d), d < 0 ? "       " : ratio(d, floorDocked),
+    d < 0 ? "" : sprintf("%7.1f", d), d < 0 ? "       " : ratio(d, floorDockedAt(c)),
     cpu, ratio(cpu, floorCpu), w, ratio(w, floorWake),
     mb(rss), ratio(rss, floorRss), mb(rss - floorRss), mb(pss), ratio(pss, floorPss), mb(uss), ratio(uss, floorUss),
     mb(anon), ratio(anon, floorAnon)
@@ -59,6 +59,9 @@ function asked(intervals,    list, m, i, t, step, hits, any) {
   }
   return hits / 60
 }
+
+# The floor's start at the same point of the round as the case's, where one was timed.
+function floorDockedAt(c,    m) { m = median("floor", c, "docked"); return m > 0 ? m : floorDocked }
 
 # Whether a case was measured (--rest-only measures the default spices alone).
 function has(c) { return n["orvik" SUBSEP c SUBSEP "cpu"] > 0 }
@@ -89,7 +92,8 @@ END {
   cpu = mean("orvik", "default", "cpu"); w = mean("orvik", "default", "wakeups"); wa = mean("orvik", "all", "wakeups")
   print "\ngoals:"
   goal("docked within 1.2x the floor (default spices)", sprintf("%.2fx", d / floorDocked), d <= 1.2 * floorDocked)
-  if (has("all")) goal("docked within 1.2x the floor (all ten)", sprintf("%.2fx", da / floorDocked), da <= 1.2 * floorDocked)
+  fa = floorDockedAt("all")
+  if (has("all")) goal("docked within 1.2x the floor started there (all ten)", sprintf("%.2fx (floor %.1f ms)", da / fa, fa), da <= 1.2 * fa)
   goal("resident within 15 MB of the floor (default spices)", sprintf("%+.1f MB", mb(rss - floorRss)), rss - floorRss <= 15360)
   # 75.7 MB: what all ten held on 2026-12-19 before the placer's look was batched.
   if (has("all")) goal("resident no more than 75.7 MB with all ten steeping", sprintf("%.1f MB", mb(all)), sprintf("%.1f", mb(all)) + 0 <= 75.7)

@@ -57,6 +57,15 @@ configure "$work/floor" '{}'
 record() { printf '%s|%s|%s|%s\n' "$@" >>"$work/figures"; }  # program case key value
 
 start_floor() { launch bench_floor_tray "$work/floor" "$build/bench/bench_floor_tray"; floor=$launched; record floor "$1" docked "$(docked_ms "$dock_file" "$floor")"; }
+floor_icons() { xwininfo -root -tree | grep -c '("bench_floor_tray" ' || true; }
+one_floor_icon() { [ "$(floor_icons)" = 1 ]; }
+start_floor_again() {  # a second floor beside the first, timed, stopped, and its icon gone again
+  local again
+  launch bench_floor_tray "$work/floor" "$build/bench/bench_floor_tray"; again=$launched
+  record floor "$1" docked "$(docked_ms "$dock_file" "$again")"
+  stop "$again"
+  poll 10 one_floor_icon; sleep 1
+}
 start_orvik() { launch orvik "$work/$2" "$build/app/orvik"; orvik=$launched; record orvik "$1" docked "$(docked_ms "$dock_file" "$orvik")"; }
 
 # Both programs at rest over one span, sampled together.
@@ -125,6 +134,9 @@ for round in $(seq 1 "$rounds"); do
     # The tray first lets go of the stopped one's icons and lays its panel out
     # again: a start meanwhile would time the tray, not the program.
     poll 10 no_icon_docked; sleep 1
+    # A start at this point of a round docks later than one at its beginning,
+    # whichever program it is: all ten are timed against a floor started here.
+    start_floor_again all
     start_orvik all all
     rest_span all
   fi
