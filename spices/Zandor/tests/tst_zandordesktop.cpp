@@ -112,9 +112,10 @@ class TestZandorDesktop : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(pactl({"get-sink-mute", "headphones"}), QString("Mute: yes"), SoundServer::timeout);
     QCOMPARE(pactl({"get-sink-mute", "speakers"}), QString("Mute: no"));
     clock_.advance(seconds(2));
-    QVERIFY(spice_->volume());
-    QCOMPARE(qRound(*spice_->volume() * 1000), 250);  // PipeWire may give back a step off
-    QVERIFY(spice_->muted());
+    // The server's own answer comes back on its thread, after any it sent
+    // before the change. PipeWire may give back a step off.
+    QTRY_COMPARE_WITH_TIMEOUT(qRound(spice_->volume().value_or(-1) * 1000), 250, SoundServer::timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(spice_->muted(), SoundServer::timeout);
     QCOMPARE(currentName(), QString("USB Headphones"));
   }
 
